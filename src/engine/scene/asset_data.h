@@ -15,11 +15,11 @@
 namespace engine {
 
 enum class AssetType {
-  Template,    // a node tree: {"root": NodeData}; scenes are templates too
-  Texture,     // {"width", "height", "png": bytes}: one atlas page
-  Sprite,      // {"texture", "rect": [x, y, w, h] in pixels, "pivot": [x, y], "border": [l, b, r, t]}
-  Mesh,        // a figure: see MeshData
-  Clip,        // keyframed animation: see ClipData
+  Template,  // a node tree: {"root": NodeData}; scenes are templates too
+  Texture,   // {"width", "height", "png": bytes}: one atlas page
+  Sprite,    // {"texture", "rect": [x, y, w, h] in pixels, "pivot": [x, y], "border": [l, b, r, t]}
+  Mesh,      // a figure: see MeshData
+  Clip,      // keyframed animation: see ClipData
   Controller,  // animator states: see ControllerData
   Audio,       // {"rate", "channels", "pcm": bytes of int16}: see AudioData
   Font,        // {"data": bytes of the font file}
@@ -81,12 +81,21 @@ struct MeshData {
 
 // A keyframed clip over the nodes below the animator's node.
 enum class ClipProperty {
-  PositionX, PositionY, PositionZ,
-  RotationX, RotationY, RotationZ,  // Euler degrees
-  ScaleX, ScaleY, ScaleZ,
-  Active,                           // 0 or 1
-  ColorR, ColorG, ColorB, ColorA,   // of the node's graphic
-  Float,                            // a named material or component parameter: see ClipCurve.param
+  PositionX,
+  PositionY,
+  PositionZ,
+  RotationX,
+  RotationY,
+  RotationZ,  // Euler degrees
+  ScaleX,
+  ScaleY,
+  ScaleZ,
+  Active,  // 0 or 1
+  ColorR,
+  ColorG,
+  ColorB,
+  ColorA,  // of the node's graphic
+  Float,   // a named material or component parameter: see ClipCurve.param
 };
 struct ClipKey {
   float time = 0;
@@ -118,10 +127,10 @@ struct ClipData {
 // successor hands over to it after reaching normalised time 1 (see Animator).
 struct ControllerState {
   std::string name;
-  std::string clip;       // a Clip asset; empty: a state that poses nothing
+  std::string clip;  // a Clip asset; empty: a state that poses nothing
   float speed = 1;
-  std::string next;       // successor, or empty
-  float next_fade = 0;    // cross-fade into the successor, normalised to this state's length
+  std::string next;     // successor, or empty
+  float next_fade = 0;  // cross-fade into the successor, normalised to this state's length
 };
 struct ControllerTrigger {
   std::string name;
@@ -139,7 +148,9 @@ struct AudioData {
   int rate = 44100;
   int channels = 2;
   std::vector<std::int16_t> pcm;  // interleaved
-  float length() const { return pcm.empty() ? 0.0f : float(pcm.size()) / float(channels) / float(rate); }
+  float length() const {
+    return pcm.empty() ? 0.0f : float(pcm.size()) / float(channels) / float(rate);
+  }
 };
 
 struct FontData {
