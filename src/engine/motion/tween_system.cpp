@@ -186,6 +186,9 @@ void TweenSystem::Restart(std::uint32_t index) {
   if (!s.started || !OwnerAlive(s)) return;
   if (s.kind == TweenKind::Sequence) {
     Rewind(s);
+    s.loop = 0;
+    s.position = 0;
+    s.fresh = true;
   } else {
     Evaluate(s, s.delay);
   }
@@ -382,6 +385,7 @@ bool TweenSystem::EvaluateSequence(TweenSlot& s, float t) {
     s.started = true;
     s.position = 0;
     s.loop = 0;
+    s.fresh = true;
   }
   const float length = s.duration;
   const float local = t - s.delay;
@@ -411,6 +415,7 @@ bool TweenSystem::EvaluateSequence(TweenSlot& s, float t) {
     if (s.loop_type == LoopType::Restart) {
       Rewind(s);
       s.position = 0;
+      s.fresh = true;
     }
   }
   const float eased = ApplyEasing(s.easing, u) * length;
@@ -422,7 +427,6 @@ void TweenSystem::Run(TweenSlot& s, float to) {
   const float from = s.position;
   const bool forward = to >= from;
   const float lo = std::min(from, to), hi = std::max(from, to);
-  const bool loop_end = forward ? to >= s.duration : to <= 0;
   const std::uint32_t generation = s.generation;
   const std::size_t n = s.members.size();
   for (std::size_t k = 0; k < n; ++k) {
@@ -430,9 +434,11 @@ void TweenSystem::Run(TweenSlot& s, float to) {
     TweenSlot& c = slots_[m.index];
     if (!c.live || c.dead) continue;
     if (c.kind == TweenKind::Callback) {
-      // Each callback once per pass over its place; the end of a loop counts as passed.
-      const bool hit = forward ? m.at >= from && (m.at < to || (loop_end && m.at <= to))
-                               : m.at <= from && (m.at > to || (loop_end && m.at >= to));
+      // Once per pass over its place: the place a run starts from was passed by the run before,
+      // unless the loop has just begun.
+      const bool at_start = s.fresh && m.at == from;
+      const bool hit =
+          at_start || (forward ? m.at > from && m.at <= to : m.at < from && m.at >= to);
       if (hit) CallGuarded(c.on_complete);
     } else {
       const float total = c.Total();
@@ -448,6 +454,7 @@ void TweenSystem::Run(TweenSlot& s, float to) {
     if (s.generation != generation) return;  // a callback killed the sequence
   }
   s.position = to;
+  s.fresh = false;
 }
 
 void TweenSystem::Rewind(TweenSlot& s) {
@@ -460,6 +467,7 @@ void TweenSystem::Rewind(TweenSlot& s) {
       Rewind(c);
       c.loop = 0;
       c.position = 0;
+      c.fresh = true;
     } else if (c.kind != TweenKind::Callback) {
       Evaluate(c, c.delay);
     }

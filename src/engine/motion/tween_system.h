@@ -66,6 +66,7 @@ struct TweenSlot {
   float last_start = 0;         // where Join puts the next member
   float position = 0;           // on the timeline, within the current loop
   int loop = 0;                 // the current loop
+  bool fresh = true;            // nothing at the position has been passed yet
 
   float Total() const { return loops < 0 ? -1.0f : delay + duration * static_cast<float>(loops); }
 };
