@@ -260,6 +260,7 @@ void TweenSystem::Step(float dt) {
     }
     if (s.paused || s.complete) continue;
     s.elapsed += dt;
+    if (s.loops < 0) KeepPrecise(s);
     bool done = false;
     try {
       done = Evaluate(s, s.elapsed);
@@ -270,6 +271,17 @@ void TweenSystem::Step(float dt) {
     }
     if (done && !s.dead) Finish(index);
   }
+}
+
+void TweenSystem::KeepPrecise(TweenSlot& s) {
+  // A tween that plays forever winds its clock back by whole pairs of loops now and then, so
+  // that hours of play lose no precision; pairs keep a back-and-forth loop's direction.
+  constexpr float kPairsBeforeWinding = 64;
+  const float pair = 2 * s.duration;
+  if (pair <= 0 || s.elapsed - s.delay < pair * kPairsBeforeWinding) return;
+  const int pairs = static_cast<int>((s.elapsed - s.delay) / pair) - 1;
+  s.elapsed -= static_cast<float>(pairs) * pair;
+  if (s.kind == TweenKind::Sequence) s.loop -= 2 * pairs;
 }
 
 void TweenSystem::Begin(TweenSlot& s, Node* node) {
