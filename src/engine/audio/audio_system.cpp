@@ -85,12 +85,15 @@ void AudioSystem::Flush() {
     float volume, pan;
     Mix(source, volume, pan);
     if (!e.voice || e.serial != source.serial_) {
+      // A sound started since the last flush begins where it was asked to, though engine time
+      // has moved on by up to a frame; one that only needs a voice again goes on where it is.
+      const bool restarted = e.serial != source.serial_;
       if (e.voice) out.StopVoice(e.voice);
       e.voice = next_voice_++;
       e.serial = source.serial_;
       VoiceStart start;
       start.clip = source.clip();
-      start.offset = source.time();
+      start.offset = restarted ? source.offset_ : source.time();
       start.loop = source.loop();
       start.pitch = source.pitch();
       start.volume = volume;
