@@ -15,11 +15,11 @@
 namespace engine {
 
 enum class AssetType {
-  Template,    // a node tree: {"root": NodeData}; scenes are templates too
-  Texture,     // {"width", "height", "png": bytes}: one atlas page
-  Sprite,      // {"texture", "rect": [x, y, w, h] in pixels, "pivot": [x, y], "border": [l, b, r, t]}
-  Mesh,        // a figure: see MeshData
-  Clip,        // keyframed animation: see ClipData
+  Template,  // a node tree: {"root": NodeData}; scenes are templates too
+  Texture,   // {"width", "height", "png": bytes}: one atlas page
+  Sprite,    // {"texture", "rect": [x, y, w, h] in pixels, "pivot": [x, y], "border": [l, b, r, t]}
+  Mesh,      // a figure: see MeshData
+  Clip,      // keyframed animation: see ClipData
   Controller,  // animator states: see ControllerData
   Audio,       // {"rate", "channels", "pcm": bytes of int16}: see AudioData
   Font,        // {"data": bytes of the font file}
@@ -54,10 +54,14 @@ struct SpriteData {
 };
 
 // One figure joined into one mesh; each vertex carries the index of the joint it hangs on.
+// In the file: {"joints": [{"name", "parent", "position", "rotation", "scale"}],
+//   "fine"/"coarse": {"vertices": bytes, "indices": bytes}, "bounds": [[min], [max]]}; a vertex is
+//   32 little-endian bytes (position and normal as 3 floats each, colour, joint), an index 4.
+// Vertex positions are in the space of the vertex's joint at rest.
 struct MeshVertex {
   Vec3 position;
   Vec3 normal;
-  std::uint32_t color;  // RGBA8, straight alpha
+  std::uint32_t color;  // RGBA8, straight alpha: red in the low byte
   std::uint32_t joint;  // index into joints
 };
 struct MeshJoint {
@@ -80,14 +84,29 @@ struct MeshData {
 };
 
 // A keyframed clip over the nodes below the animator's node.
+// In the file: {"length", "loop", "curves": [{"path", "property" (a ClipPropertyName), "param",
+//   "keys": [[time, value, in_tangent, out_tangent, step 0/1], ...]}],
+//   "events": [{"time", "function", "argument" (optional)}]}.
 enum class ClipProperty {
-  PositionX, PositionY, PositionZ,
-  RotationX, RotationY, RotationZ,  // Euler degrees
-  ScaleX, ScaleY, ScaleZ,
-  Active,                           // 0 or 1
-  ColorR, ColorG, ColorB, ColorA,   // of the node's graphic
-  Float,                            // a named material or component parameter: see ClipCurve.param
+  PositionX,
+  PositionY,
+  PositionZ,
+  RotationX,
+  RotationY,
+  RotationZ,  // Euler degrees
+  ScaleX,
+  ScaleY,
+  ScaleZ,
+  Active,  // 0 or 1
+  ColorR,
+  ColorG,
+  ColorB,
+  ColorA,  // of the node's graphic
+  Float,   // a named material or component parameter: see ClipCurve.param
 };
+const char* ClipPropertyName(ClipProperty property);  // "PositionX", "Active", "ColorA", ...
+bool ClipPropertyFromName(const std::string& name, ClipProperty& property);
+
 struct ClipKey {
   float time = 0;
   float value = 0;
@@ -116,12 +135,14 @@ struct ClipData {
 
 // Animator states. A state plays one clip; a trigger makes another state current; a state with a
 // successor hands over to it after reaching normalised time 1 (see Animator).
+// In the file: {"default", "states": [{"name", "clip", "speed", "next", "next_fade"}],
+//   "triggers": [{"name", "from", "to", "fade"}]}.
 struct ControllerState {
   std::string name;
-  std::string clip;       // a Clip asset; empty: a state that poses nothing
+  std::string clip;  // a Clip asset; empty: a state that poses nothing
   float speed = 1;
-  std::string next;       // successor, or empty
-  float next_fade = 0;    // cross-fade into the successor, normalised to this state's length
+  std::string next;     // successor, or empty
+  float next_fade = 0;  // cross-fade into the successor, normalised to this state's length
 };
 struct ControllerTrigger {
   std::string name;
@@ -139,7 +160,9 @@ struct AudioData {
   int rate = 44100;
   int channels = 2;
   std::vector<std::int16_t> pcm;  // interleaved
-  float length() const { return pcm.empty() ? 0.0f : float(pcm.size()) / float(channels) / float(rate); }
+  float length() const {
+    return pcm.empty() ? 0.0f : float(pcm.size()) / float(channels) / float(rate);
+  }
 };
 
 struct FontData {
