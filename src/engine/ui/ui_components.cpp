@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sorting_order.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 
@@ -18,6 +19,7 @@ void RegisterUiComponents(TypeRegistry& types) {
   types.Add<SortingOrder>("SortingOrder");
   types.Add<SortChildrenByDepth>("SortChildrenByDepth");
   types.Add<Image>("Image");
+  types.Add<Text>("Text");
 }
 
 }  // namespace engine
