@@ -55,7 +55,9 @@ TEST(GlyphAtlas, GrowsPagesAndCountsVersionsOnlyForNewGlyphs) {
   for (char32_t c = U'A'; c <= U'Z' && atlas.page_count() < 3; ++c) {
     const std::uint64_t before = atlas.version();
     atlas.GetGlyph(c);
-    if (c != U'W') EXPECT_GT(atlas.version(), before);
+    if (c != U'W') {
+      EXPECT_GT(atlas.version(), before);
+    }
     if (atlas.page_count() == 1) page0_version = atlas.page_version(0);
   }
   ASSERT_GE(atlas.page_count(), 2) << "small pages fill up";
