@@ -1,27 +1,30 @@
 #pragma once
-// Placeholder until the real generator lands.
+// A seedable generator of numbers. Every seed, even the next whole second of the clock, starts an
+// unrelated sequence, because the game reseeds often and uses the very first draw.
+// One instance is not thread-safe; give each user its own.
 #include <cstdint>
 
 namespace engine {
 
 class Random {
  public:
-  void Seed(std::uint32_t seed) { state_ = seed * 0x9E3779B97F4A7C15ull + 1; }
-  std::uint32_t Next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 7;
-    state_ ^= state_ << 17;
-    return static_cast<std::uint32_t>(state_ >> 32);
-  }
-  int Int(int min, int max_exclusive) {
-    if (max_exclusive <= min) return min;
-    return min + static_cast<int>(Next() % static_cast<std::uint32_t>(max_exclusive - min));
-  }
-  float Value() { return (Next() >> 8) / float(1 << 24); }
-  float Float(float min, float max) { return min + (max - min) * Value(); }
+  Random() { Seed(0); }
+  explicit Random(std::uint32_t seed) { Seed(seed); }
+
+  // The same seed always gives the same sequence, on every machine.
+  void Seed(std::uint32_t seed);
+
+  // An integer in [min, maxExclusive), every value equally likely; min when the range is empty.
+  int Int(int min, int maxExclusive);
+  // A number between min and max, both included; also when min > max.
+  float Float(float min, float max);
+  // A number in [0, 1], both included.
+  float Value();
 
  private:
-  std::uint64_t state_ = 0x853c49e6748fea9bull;
+  std::uint64_t NextBits();
+
+  std::uint64_t state_[4];
 };
 
 }  // namespace engine

@@ -54,10 +54,14 @@ struct SpriteData {
 };
 
 // One figure joined into one mesh; each vertex carries the index of the joint it hangs on.
+// In the file: {"joints": [{"name", "parent", "position", "rotation", "scale"}],
+//   "fine"/"coarse": {"vertices": bytes, "indices": bytes}, "bounds": [[min], [max]]}; a vertex is
+//   32 little-endian bytes (position and normal as 3 floats each, colour, joint), an index 4.
+// Vertex positions are in the space of the vertex's joint at rest.
 struct MeshVertex {
   Vec3 position;
   Vec3 normal;
-  std::uint32_t color;  // RGBA8, straight alpha
+  std::uint32_t color;  // RGBA8, straight alpha: red in the low byte
   std::uint32_t joint;  // index into joints
 };
 struct MeshJoint {
@@ -80,6 +84,9 @@ struct MeshData {
 };
 
 // A keyframed clip over the nodes below the animator's node.
+// In the file: {"length", "loop", "curves": [{"path", "property" (a ClipPropertyName), "param",
+//   "keys": [[time, value, in_tangent, out_tangent, step 0/1], ...]}],
+//   "events": [{"time", "function", "argument" (optional)}]}.
 enum class ClipProperty {
   PositionX,
   PositionY,
@@ -97,6 +104,9 @@ enum class ClipProperty {
   ColorA,  // of the node's graphic
   Float,   // a named material or component parameter: see ClipCurve.param
 };
+const char* ClipPropertyName(ClipProperty property);  // "PositionX", "Active", "ColorA", ...
+bool ClipPropertyFromName(const std::string& name, ClipProperty& property);
+
 struct ClipKey {
   float time = 0;
   float value = 0;
@@ -125,6 +135,8 @@ struct ClipData {
 
 // Animator states. A state plays one clip; a trigger makes another state current; a state with a
 // successor hands over to it after reaching normalised time 1 (see Animator).
+// In the file: {"default", "states": [{"name", "clip", "speed", "next", "next_fade"}],
+//   "triggers": [{"name", "from", "to", "fade"}]}.
 struct ControllerState {
   std::string name;
   std::string clip;  // a Clip asset; empty: a state that poses nothing
