@@ -40,9 +40,9 @@ class Swatch : public Component, public Tintable, public FloatParameterTarget {
   float fill = 0;
   Color tint() const override { return color; }
   void set_tint(Color c) override { color = c; }
-  int FindFloatParameter(std::string_view name) const override { return name == "_Fill" ? 0 : -1; }
-  float GetFloatParameter(int) const override { return fill; }
-  void SetFloatParameter(int, float v) override { fill = v; }
+  bool HasFloatParameter(std::string_view name) const override { return name == "_Fill"; }
+  float GetFloatParameter(std::string_view) const override { return fill; }
+  void SetFloatParameter(std::string_view, float v) override { fill = v; }
 };
 
 // What game code sees of the animator in each Update.
