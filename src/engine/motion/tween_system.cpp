@@ -105,18 +105,24 @@ void TweenSystem::CallGuarded(std::function<void()>& fn) {
 }
 
 void TweenSystem::Flush() {
-  if (running_dirty_) {
-    running_.erase(std::remove_if(running_.begin(), running_.end(),
-                                  [this](std::uint32_t i) {
-                                    const TweenSlot& s = slots_[i];
-                                    return !s.live || s.dead || s.parent != TweenSlot::kNone;
-                                  }),
-                   running_.end());
-    running_dirty_ = false;
+  // Dropping a callback may run a destructor that kills another tween: that kill waits for the
+  // next round here, after the running list has been tidied again.
+  ++pass_depth_;
+  while (running_dirty_ || !pending_free_.empty()) {
+    if (running_dirty_) {
+      running_dirty_ = false;
+      running_.erase(std::remove_if(running_.begin(), running_.end(),
+                                    [this](std::uint32_t i) {
+                                      const TweenSlot& s = slots_[i];
+                                      return !s.live || s.dead || s.parent != TweenSlot::kNone;
+                                    }),
+                     running_.end());
+    }
+    const std::size_t batch = pending_free_.size();
+    for (std::size_t i = 0; i < batch; ++i) Free(pending_free_[i]);
+    pending_free_.erase(pending_free_.begin(), pending_free_.begin() + static_cast<long>(batch));
   }
-  // Freeing may not call back into game code (it only drops callbacks), so this list is stable.
-  for (std::uint32_t index : pending_free_) Free(index);
-  pending_free_.clear();
+  --pass_depth_;
 }
 
 void TweenSystem::Free(std::uint32_t index) {
