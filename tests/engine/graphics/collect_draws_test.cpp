@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/log_guard.h"
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/canvas_painter.h"
 #include "engine/graphics/sorted_drawable.h"
@@ -60,6 +62,7 @@ class CollectDrawsTest : public ::testing::Test {
     return out;
   }
 
+  testing_support::LogGuard log_guard;
   World world;
 };
 

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/log.h"
+#include "support/log_guard.h"
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/canvas_painter.h"
 #include "engine/graphics/collect_draws.h"
@@ -40,6 +41,7 @@ class FigureTest : public ::testing::Test {
     return *node->GetComponent<Figure>();
   }
 
+  testing_support::LogGuard log_guard;
   World world;
   MeshData mesh;
 };
@@ -81,7 +83,6 @@ TEST_F(FigureTest, FindsJointNodesTheTemplateAlreadyHas) {
   EXPECT_EQ(copy->child_count(), 1);
   EXPECT_EQ(copy->Find("root")->child_count(), 2);  // Bone001 and spark, once each
   EXPECT_EQ(copy->GetComponent<Figure>()->joint_node(2), copy->Find("root/Bone001/hand"));
-  EXPECT_EQ(LoggedErrorCount(), 0);
 }
 
 TEST_F(FigureTest, DrawsOneMeshItemWithItsJointsWhenInView) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/log_guard.h"
+
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -26,6 +28,7 @@ class SpriteRendererTest : public ::testing::Test {
     return list;
   }
 
+  testing_support::LogGuard log_guard;
   World world;
   TextureData page;
   SpriteData bar;
