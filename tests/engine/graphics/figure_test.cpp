@@ -5,7 +5,6 @@
 #include "support/log_guard.h"
 
 #include "engine/graphics/camera.h"
-#include "engine/graphics/canvas_painter.h"
 #include "engine/graphics/collect_draws.h"
 #include "engine/graphics/graphics_types.h"
 #include "engine/scene/world.h"
@@ -118,7 +117,7 @@ TEST_F(FigureTest, DrawsOnACanvasInCanvasUnitsWithDepth) {
   ctx.list = &list;
   ctx.in_canvas = true;
   ctx.alpha = 0.5f;
-  ctx.view_projection = CanvasViewProjection(1080.0f / 1920.0f);
+  ctx.view_projection = glm::orthoLH_NO(0.0f, 1080.0f, 0.0f, 1920.0f, -5000.0f, 5000.0f);
   figure.Draw(ctx);
   ASSERT_EQ(list.items.size(), 1u);
   const DrawItem& item = list.items[0];
