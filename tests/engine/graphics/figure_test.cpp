@@ -14,10 +14,22 @@ namespace {
 
 bool Near(Vec3 a, Vec3 b) { return glm::length(a - b) < 1e-4f; }
 
+// Looks for a joint in Prepare, as an animator binding its clips does.
+class JointProbe : public Component {
+ public:
+  std::string path;
+  bool found = false;
+  static void Describe(TypeBuilder<JointProbe>& t) { t.Field("path", &JointProbe::path); }
+
+ protected:
+  void Prepare() override { found = node().Find(path) != nullptr; }
+};
+
 class FigureTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterGraphicsTypes(world.types());
+    world.types().Add<JointProbe>("JointProbe");
     world.set_strict(true);
     mesh.joints = {
         {"root", -1, {0, 1, 0}, {0, 0, 0}, {1, 1, 1}},
@@ -67,6 +79,21 @@ TEST_F(FigureTest, MakesANodePerJointAtRestThatFollowsTheFigure) {
   figure.joint_node(1)->set_local_rotation(Quat(1, 0, 0, 0));
   figure.JointMatrices(joints);
   EXPECT_TRUE(Near(Vec3(joints[2][3]), {1, 1.5f, 0}));
+}
+
+TEST_F(FigureTest, JointsExistBeforeAnyComponentOfTheTreePrepares) {
+  const nlohmann::json data = {
+      {"name", "worker"},
+      {"components", {{{"type", "JointProbe"}, {"path", "hero/root/Bone001/hand"}}}},
+      {"children",
+       {{{"name", "hero"},
+         {"components",
+          {{{"type", "JointProbe"}, {"path", "root/Bone001"}},
+           {{"type", "Figure"}, {"mesh", "hero"}}}}}}}};
+  Node* worker = world.Instantiate(data);
+  ASSERT_NE(worker, nullptr);
+  EXPECT_TRUE(worker->GetComponent<JointProbe>()->found);
+  EXPECT_TRUE(worker->Find("hero")->GetComponent<JointProbe>()->found);
 }
 
 TEST_F(FigureTest, FindsJointNodesTheTemplateAlreadyHas) {
