@@ -98,6 +98,7 @@ TEST_F(FigureTest, JointsExistBeforeAnyComponentOfTheTreePrepares) {
 
 TEST_F(FigureTest, FindsJointNodesTheTemplateAlreadyHas) {
   // Content hangs an effect on the root joint; a copy of a live figure brings its joints along.
+  const int errors_before = LoggedErrorCount();  // earlier tests may have expected some
   Figure& figure = Build({{{"name", "root"}, {"children", {{{"name", "spark"}}}}}});
   Node& hero = figure.node();
   ASSERT_EQ(hero.child_count(), 1);
@@ -109,6 +110,7 @@ TEST_F(FigureTest, FindsJointNodesTheTemplateAlreadyHas) {
   EXPECT_EQ(copy->child_count(), 1);
   EXPECT_EQ(copy->Find("root")->child_count(), 2);  // Bone001 and spark, once each
   EXPECT_EQ(copy->GetComponent<Figure>()->joint_node(2), copy->Find("root/Bone001/hand"));
+  EXPECT_EQ(LoggedErrorCount(), errors_before);
 }
 
 TEST_F(FigureTest, DrawsOneMeshItemWithItsJointsWhenInView) {
