@@ -1,0 +1,5 @@
+#include "pack/pack_context.h"
+#include "pack/source_error.h"
+namespace pack {
+void PackScore(PackContext& context, const SourceFile& file) { Fail(file.path, 0, "not yet"); }
+}  // namespace pack
