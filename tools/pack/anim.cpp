@@ -105,15 +105,15 @@ engine::ClipData ReadClip(const YAML::Node& at, const YamlReader& yaml, const Fi
                                     " (position.x, rotation.y, scale.z, scale, active, color.r, "
                                     "float.NAME)");
         }
-        YAML::Node keys = prop.second;
+        const YAML::Node spec = prop.second;
         Ease ease = properties[0] == ClipProperty::Active ? Ease::Step : Ease::Smooth;
-        if (keys.IsMap()) {
-          yaml.OnlyKeys(keys, {"ease", "keys"});
-          if (keys["ease"].IsDefined() && !EaseFrom(yaml.String(keys["ease"], "ease"), ease)) {
-            yaml.Fail(keys["ease"], "ease is smooth, linear or step");
+        if (spec.IsMap()) {
+          yaml.OnlyKeys(spec, {"ease", "keys"});
+          if (spec["ease"].IsDefined() && !EaseFrom(yaml.String(spec["ease"], "ease"), ease)) {
+            yaml.Fail(spec["ease"], "ease is smooth, linear or step");
           }
-          keys = keys["keys"];
         }
+        const YAML::Node keys = spec.IsMap() ? spec["keys"] : spec;
         yaml.RequireList(keys, "keys");
         engine::ClipCurve curve;
         curve.path = path;

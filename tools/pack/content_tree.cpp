@@ -46,8 +46,8 @@ void ReadBundle(const fs::path& root, const fs::path& dir, std::vector<BundleSou
   BundleSource bundle;
   bundle.name = Generic(fs::relative(dir, root));
   bundle.settings_file = Generic(dir / kBundleFile);
-  bundle.settings = LoadYamlFile(bundle.settings_file);
-  if (bundle.settings.IsNull()) bundle.settings = YAML::Node(YAML::NodeType::Map);
+  const YAML::Node loaded = LoadYamlFile(bundle.settings_file);
+  bundle.settings = loaded.IsNull() ? YAML::Node(YAML::NodeType::Map) : loaded;
   const YamlReader yaml(bundle.settings_file);
   yaml.RequireMap(bundle.settings, "a bundle.yaml");
   yaml.OnlyKeys(bundle.settings,
@@ -120,12 +120,21 @@ ContentTree ReadContentTree(const std::string& root) {
   tree.root = root;
   if (!fs::is_directory(root)) Fail(root, 0, "no such content folder");
   tree.settings_file = Generic(fs::path(root) / kSettingsFile);
-  tree.settings = fs::exists(tree.settings_file) ? LoadYamlFile(tree.settings_file)
-                                                 : YAML::Node(YAML::NodeType::Map);
-  if (tree.settings.IsNull()) tree.settings = YAML::Node(YAML::NodeType::Map);
+  const YAML::Node loaded =
+      fs::exists(tree.settings_file) ? LoadYamlFile(tree.settings_file) : YAML::Node();
+  tree.settings = loaded.IsNull() ? YAML::Node(YAML::NodeType::Map) : loaded;
   FindBundles(root, root, tree.bundles);
-  std::sort(tree.bundles.begin(), tree.bundles.end(),
-            [](const BundleSource& a, const BundleSource& b) { return a.key() < b.key(); });
+  // Sorted by building a new list: YAML nodes must not be assigned, which a sort would do.
+  std::vector<std::size_t> order(tree.bundles.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return tree.bundles[a].key() < tree.bundles[b].key();
+  });
+  std::vector<BundleSource> sorted;
+  sorted.reserve(order.size());
+  for (std::size_t i : order) sorted.push_back(tree.bundles[i]);
+  tree.bundles.clear();
+  for (BundleSource& b : sorted) tree.bundles.push_back(b);
   std::set<std::string> keys;
   for (const BundleSource& b : tree.bundles) {
     if (!keys.insert(b.key()).second) Fail(b.settings_file, 0, "a second bundle " + b.key());

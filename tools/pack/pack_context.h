@@ -8,6 +8,7 @@
 
 #include "pack/bundle_builder.h"
 #include "pack/content_tree.h"
+#include "pack/source_error.h"
 
 namespace pack {
 

@@ -219,12 +219,21 @@ void Blit(Image& page, const Image& sprite, int x0, int y0, int padding) {
   }
 }
 
+// settings[table][name], undefined when either is missing.
+YAML::Node Entry(const YAML::Node& settings, const char* table, const std::string& name) {
+  const YAML::Node t = settings[table];
+  if (!t.IsDefined() || !t.IsMap()) return YAML::Node(YAML::NodeType::Undefined);
+  return t[name];
+}
+
 }  // namespace
 
 void PackSprites(PackContext& context, const std::vector<const SourceFile*>& svgs) {
   const YamlReader yaml(context.bundle.settings_file);
-  YAML::Node settings = context.bundle.settings["sprites"];
-  if (!settings.IsDefined() || settings.IsNull()) settings = YAML::Node(YAML::NodeType::Map);
+  // (A YAML::Node is never assigned to: assignment rebinds what the node shares.)
+  const YAML::Node given = context.bundle.settings["sprites"];
+  const YAML::Node settings =
+      given.IsDefined() && !given.IsNull() ? given : YAML::Node(YAML::NodeType::Map);
   yaml.RequireMap(settings, "sprites");
   yaml.OnlyKeys(settings, {"scale", "scales", "padding", "borders", "pivots"});
   const float scale = yaml.Float(settings, "scale", 1);
@@ -236,7 +245,7 @@ void PackSprites(PackContext& context, const std::vector<const SourceFile*>& svg
   for (const SourceFile* file : svgs) {
     const auto slash = file->rel.find('/');
     float s = scale;
-    if (const YAML::Node one = settings["scales"][file->stem]; one.IsDefined()) {
+    if (const YAML::Node one = Entry(settings, "scales", file->stem); one.IsDefined()) {
       s = yaml.Float(one, "a scale");
     }
     drawn.push_back({file->stem, slash == std::string::npos ? last : file->rel.substr(0, slash),
@@ -272,14 +281,14 @@ void PackSprites(PackContext& context, const std::vector<const SourceFile*>& svg
                      {"rect", {p.x, p.y, d.image.width, d.image.height}},
                      {"pivot", {0.5, 0.5}},
                      {"border", {0, 0, 0, 0}}};
-      if (const YAML::Node b = settings["borders"][d.name]; b.IsDefined()) {
+      if (const YAML::Node b = Entry(settings, "borders", d.name); b.IsDefined()) {
         const engine::Vec4 border = yaml.Vec4(b, "a border");
         if (border.x + border.z > d.image.width || border.y + border.w > d.image.height) {
           yaml.Fail(b, "the border of " + d.name + " is wider than the sprite");
         }
         sprite["border"] = {border.x, border.y, border.z, border.w};
       }
-      if (const YAML::Node pv = settings["pivots"][d.name]; pv.IsDefined()) {
+      if (const YAML::Node pv = Entry(settings, "pivots", d.name); pv.IsDefined()) {
         const engine::Vec2 pivot = yaml.Vec2(pv, "a pivot");
         sprite["pivot"] = {pivot.x, pivot.y};
       }

@@ -32,7 +32,8 @@ void PackText(PackContext& context, const SourceFile& file) {
   const std::string name = file.rel.substr(0, dot);
   if (file.rel.size() - dot == 5 && file.rel.compare(dot, 5, ".json") == 0) {
     try {
-      (void)json::parse(text);
+      const json parsed = json::parse(text);
+      (void)parsed;
     } catch (const json::parse_error& e) {
       Fail(file.path, LineAtByte(text, e.byte == 0 ? 0 : e.byte - 1),
            "not JSON: " + std::string(e.what()));
