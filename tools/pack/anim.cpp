@@ -78,6 +78,25 @@ void SetTangents(std::vector<engine::ClipKey>& keys, const std::vector<Ease>& ea
   }
 }
 
+// Keys of a joint are written from its rest pose: positions and angles are added to it, scales
+// multiply it. The clip stores the values the node takes.
+void FromRest(engine::ClipCurve& curve, const engine::MeshJoint& rest) {
+  const int p = int(curve.property);
+  float add = 0, times = 1;
+  if (p >= int(ClipProperty::PositionX) && p <= int(ClipProperty::PositionZ)) {
+    add = rest.position[p - int(ClipProperty::PositionX)];
+  } else if (p >= int(ClipProperty::RotationX) && p <= int(ClipProperty::RotationZ)) {
+    add = rest.rotation[p - int(ClipProperty::RotationX)];
+  } else if (p >= int(ClipProperty::ScaleX) && p <= int(ClipProperty::ScaleZ)) {
+    times = rest.scale[p - int(ClipProperty::ScaleX)];
+  }
+  for (engine::ClipKey& k : curve.keys) {
+    k.value = k.value * times + add;
+    k.in_tangent *= times;
+    k.out_tangent *= times;
+  }
+}
+
 engine::ClipData ReadClip(const YAML::Node& at, const YamlReader& yaml, const Figure* figure,
                           const std::string& prefix) {
   yaml.RequireMap(at, "a clip");
@@ -92,9 +111,8 @@ engine::ClipData ReadClip(const YAML::Node& at, const YamlReader& yaml, const Fi
     for (const auto& target : curves) {
       const std::string name = target.first.Scalar();
       std::string path = name;
-      if (figure) {
-        if (const int j = figure->JointIndex(name); j >= 0) path = figure->JointPath(j);
-      }
+      const int joint = figure ? figure->JointIndex(name) : -1;
+      if (joint >= 0) path = figure->JointPath(joint);
       if (!prefix.empty()) path = path.empty() ? prefix : prefix + "/" + path;
       yaml.RequireMap(target.second, "the curves of a node");
       for (const auto& prop : target.second) {
@@ -142,8 +160,10 @@ engine::ClipData ReadClip(const YAML::Node& at, const YamlReader& yaml, const Fi
         if (curve.keys.empty()) yaml.Fail(keys, "a curve needs a key");
         SetTangents(curve.keys, eases);
         for (ClipProperty p : properties) {
-          curve.property = p;
-          clip.curves.push_back(curve);
+          engine::ClipCurve one = curve;
+          one.property = p;
+          if (joint >= 0) FromRest(one, figure->joints[joint]);
+          clip.curves.push_back(std::move(one));
         }
       }
     }
@@ -244,7 +264,6 @@ Anim ReadAnim(const std::string& path, const std::string& name, const Figure* fi
   Anim anim;
   anim.name = name;
   anim.file = path;
-  anim.figure = yaml.String(doc, "figure", "");
   const std::string prefix = yaml.String(doc, "prefix", "");
   if (const YAML::Node clips = doc["clips"]; clips.IsDefined()) {
     yaml.RequireMap(clips, "clips");

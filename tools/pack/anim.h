@@ -12,7 +12,6 @@ namespace pack {
 struct Anim {
   std::string name;  // the file's stem; clip assets are named "<stem>.<clip>"
   std::string file;
-  std::string figure;  // the figure whose joints the clips address by name, if any
   std::vector<std::pair<std::string, engine::ClipData>> clips;  // by clip name
   std::vector<int> clip_lines;
   std::vector<std::pair<std::string, engine::ControllerData>> controllers;

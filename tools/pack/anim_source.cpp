@@ -1,5 +1,4 @@
 // Anim sources become Clip, Controller and Curve assets.
-#include <optional>
 
 #include "pack/anim.h"
 #include "pack/pack_context.h"
@@ -49,19 +48,54 @@ json ControllerJson(const engine::ControllerData& c) {
 }  // namespace
 
 void PackAnim(PackContext& context, const SourceFile& file) {
-  // The figure is read first when the source names one, so that joints can be named plainly.
+  // Figures are read first when the source names them, so that joints can be named plainly:
+  // the first gives the joints' paths and rest poses, and every one is checked against the clips.
   const YAML::Node doc = LoadYamlFile(file.path);
-  std::optional<Figure> figure;
+  const YamlReader yaml(file.path);
+  std::vector<Figure> figures;
   if (doc.IsMap() && doc["figure"].IsDefined()) {
-    const std::string name = YamlReader(file.path).String(doc["figure"], "figure");
-    const auto found = context.figure_files.find(name);
-    if (found == context.figure_files.end()) {
-      YamlReader(file.path).Fail(doc["figure"], "no figure " + name + " in the content");
+    const YAML::Node named = doc["figure"];
+    const std::vector<std::string> names =
+        named.IsSequence() ? yaml.StringList(named, "figure")
+                           : std::vector<std::string>{yaml.String(named, "figure")};
+    for (const std::string& name : names) {
+      const auto found = context.figure_files.find(name);
+      if (found == context.figure_files.end())
+        yaml.Fail(named, "no figure " + name + " in the content");
+      figures.push_back(ReadFigure(found->second, name));
     }
-    figure = ReadFigure(found->second, name);
+    if (figures.empty()) yaml.Fail(named, "figure names at least one figure");
   }
-  const Anim anim = ReadAnim(file.path, file.stem, figure ? &*figure : nullptr);
-  if (figure) CheckKeepApart(*figure, anim);
+  const Anim anim = ReadAnim(file.path, file.stem, figures.empty() ? nullptr : &figures[0]);
+  for (const Figure& figure : figures) {
+    for (const auto& [name, clip] : anim.clips) {
+      for (const engine::ClipCurve& curve : clip.curves) {
+        const std::string joint = curve.path.substr(curve.path.rfind('/') + 1);
+        const int mine = figure.JointIndex(joint), first = figures[0].JointIndex(joint);
+        if (first < 0) continue;
+        bool same = mine >= 0 && figure.JointPath(mine) == figures[0].JointPath(first);
+        if (same) {
+          // A clip holds values from the first figure's rest: the part of the rest it moves
+          // must be the same in every figure that shares it.
+          const engine::MeshJoint& a = figure.joints[mine];
+          const engine::MeshJoint& b = figures[0].joints[first];
+          const int p = int(curve.property);
+          using P = engine::ClipProperty;
+          if (p <= int(P::PositionZ))
+            same = a.position == b.position;
+          else if (p <= int(P::RotationZ))
+            same = a.rotation == b.rotation;
+          else if (p <= int(P::ScaleZ))
+            same = a.scale == b.scale;
+        }
+        if (!same) {
+          yaml.Fail(doc["figure"], "the clips move " + joint + ", which " + figure.name +
+                                       " does not hold as " + figures[0].name + " does");
+        }
+      }
+    }
+    CheckKeepApart(figure, anim);
+  }
   for (std::size_t i = 0; i < anim.clips.size(); ++i) {
     context.out.Add(engine::AssetType::Clip, anim.ClipAssetName(anim.clips[i].first),
                     ClipJson(anim.clips[i].second), file.path, anim.clip_lines[i]);
