@@ -1,1 +1,5 @@
-#include "engine/core/log.h"
+#include "app/component_list.h"
+
+#include "engine/scene/type_registry.h"
+
+void RegisterGameTypes(engine::TypeRegistry& types) {}

@@ -1,0 +1,51 @@
+#include "engine/core/text.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+template <typename Number>
+std::string FormatShortest(Number value) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  std::string text(buffer, result.ptr);
+  if (!std::isfinite(value)) return text;
+  if (text.find('.') != std::string::npos) return text;
+  const std::size_t exponent = text.find('e');
+  text.insert(exponent == std::string::npos ? text.size() : exponent, ".0");
+  return text;
+}
+
+std::string_view TrimSpaces(std::string_view text) {
+  constexpr std::string_view kSpaces = " \t\r\n\f\v";
+  const std::size_t first = text.find_first_not_of(kSpaces);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
+}
+
+template <typename Number>
+bool ParseWhole(std::string_view text, Number& value) {
+  text = TrimSpaces(text);
+  // from_chars takes no '+'; a sign after it ("+-1") must still be refused.
+  if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
+  if (text.empty()) return false;
+  Number parsed{};
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, parsed);
+  if (result.ec != std::errc() || result.ptr != end) return false;
+  value = parsed;
+  return true;
+}
+
+}  // namespace
+
+std::string FormatDouble(double value) { return FormatShortest(value); }
+std::string FormatFloat(float value) { return FormatShortest(value); }
+
+bool ParseDouble(std::string_view text, double& value) { return ParseWhole(text, value); }
+bool ParseFloat(std::string_view text, float& value) { return ParseWhole(text, value); }
+bool ParseInt(std::string_view text, int& value) { return ParseWhole(text, value); }
+
+}  // namespace engine

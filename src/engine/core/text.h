@@ -1,0 +1,21 @@
+#pragma once
+// Numbers as text, the same under every locale: a point for the decimal separator, never a comma.
+// Safe to call from any thread.
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The shortest text that reads back as exactly the same value, always with a point so that it
+// reads as a fraction again: 1.0, 0.1, -0.0, 1.0e+21. Infinities and NaN give inf, -inf, nan.
+std::string FormatDouble(double value);
+std::string FormatFloat(float value);
+
+// Read a whole text as a number: spaces around it are allowed, anything else after it is not.
+// A leading '+' is allowed; values out of the type's range are refused. On failure `value` is
+// left as it was and false is returned.
+bool ParseDouble(std::string_view text, double& value);
+bool ParseFloat(std::string_view text, float& value);
+bool ParseInt(std::string_view text, int& value);
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+// Every template and scene of the baked package builds with the engine's and the game's
+// component types: no unknown component or field, no missing sprite, clip or node reference.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/component_list.h"
+#include "engine/runtime/engine_types.h"
+#include "engine/runtime/package.h"
+#include "engine/scene/world.h"
+#include "support/log_guard.h"
+
+namespace {
+
+std::string PackageFolder() {
+  const char* folder = std::getenv("OREBRIGHT_PACKAGE");
+  return folder ? folder : "package";
+}
+
+TEST(Package, EveryTemplateInstantiates) {
+  testing_support::LogGuard log;
+  std::string error;
+  auto package = engine::Package::Open(PackageFolder(), error);
+  ASSERT_TRUE(package) << error;
+
+  // Load every bundle at once, so that cross-bundle references resolve as the game loads them.
+  std::vector<std::pair<std::string, std::unique_ptr<engine::BundleData>>> bundles;
+  for (const std::string& key : package->keys()) {
+    auto bundle = package->ReadBundle(key, error);
+    ASSERT_TRUE(bundle) << error;
+    bundles.emplace_back(key, std::move(bundle));
+  }
+  ASSERT_FALSE(bundles.empty());
+
+  int built = 0;
+  for (const auto& [key, bundle] : bundles) {
+    for (const auto& [name, data] : bundle->templates) {
+      SCOPED_TRACE(key + ": " + name);
+      engine::World world;
+      engine::RegisterEngineTypes(world.types());
+      RegisterGameTypes(world.types());
+      for (const auto& [k, b] : bundles) engine::AddBundleAssets(world.assets(), k, *b);
+      world.set_strict(true);
+      engine::Node* node = world.Instantiate(data, nullptr, key + "/" + name);
+      EXPECT_NE(node, nullptr);
+      for (const std::string& e : log.TakeErrors()) ADD_FAILURE() << e;
+      world.Step(1.0f / 60);
+      for (const std::string& e : log.TakeErrors()) ADD_FAILURE() << e;
+      ++built;
+    }
+  }
+  EXPECT_GT(built, 0);
+}
+
+}  // namespace
