@@ -201,7 +201,6 @@ TEST_F(Particles, ContentSettingsReadAndCopy) {
          {"simulation_space", "World"},
          {"blend", "Additive"},
          {"restart_on_activate", true}}}}};
-  const int errors_before = LoggedErrorCount();  // earlier tests may have expected some
   Node* node = world.Instantiate(data);
   ASSERT_NE(node, nullptr);
   Node* copy = world.Clone(*node);
@@ -219,10 +218,6 @@ TEST_F(Particles, ContentSettingsReadAndCopy) {
     EXPECT_EQ(fire.simulation_space, SimulationSpace::World);
     EXPECT_TRUE(fire.restart_on_activate);
   }
-<<<<<<< HEAD
-=======
-  EXPECT_EQ(LoggedErrorCount(), errors_before);
->>>>>>> motion
 }
 
 }  // namespace
