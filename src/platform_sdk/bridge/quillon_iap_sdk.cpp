@@ -177,6 +177,7 @@ void shareAppInstagram(std::string_view stext, std::string_view img, std::string
 }
 
 // Test function.
+void setTestFunc2(std::string_view pTestData) { Call(__func__, pTestData); }
 
 // Cross-promotion ads.
 void addPushAd(std::string_view pAppName, int pLinkAddress) {
@@ -403,6 +404,8 @@ void firebaseSetUserProperty(std::string_view strName, std::string_view strValue
 // Device model, loading view and start interstitial.
 int isIphoneX() { return Call<int>(__func__); }
 bool isIphone() { return Call<int>("isPadNew") == 0; }
+void setIsUseLoadingView(bool isUse) { Call(__func__, isUse); }
+void setLoadingViewText(std::string_view sText) { Call(__func__, sText); }
 void initStartInterstitialAdmob(std::string_view admobappid, std::string_view admobadunitid) {
   Call(__func__, admobappid, admobadunitid);
 }
@@ -413,14 +416,21 @@ void showStartInterstitialAdmob() { Call(__func__); }
 void TGAEvent(std::string_view eventName, std::string_view eventProperties) {
   Call(__func__, eventName, eventProperties);
 }
+void setTGAEventPublicProperties(std::string_view publicProperties) {
+  Call(__func__, publicProperties);
+}
+void setTGAUserProperties(std::string_view userProperties) { Call(__func__, userProperties); }
+void setTGAUserPropertiesOnce(std::string_view userProperties) { Call(__func__, userProperties); }
 void addTGAUserProperties(std::string_view userProperties) { Call(__func__, userProperties); }
 
 // Consent, new-user flag and remote tests.
 int getIsGDPROK() { return Call<int>(__func__); }
+void setIsNewUser(int newUser) { Call(__func__, newUser); }
 std::string getFirebaseTestVaule1(int nIndex) { return Call<std::string>(__func__, nIndex); }
 std::string getFirebaseTestVaule2(int nIndex) { return Call<std::string>(__func__, nIndex); }
 std::string getFirebaseTestGroupID() { return Call<std::string>(__func__); }
 std::string getFirebaseTestTestID() { return Call<std::string>(__func__); }
+void setFirebaseTestLocalString(std::string_view str) { Call(__func__, str); }
 
 // Social network events and country filters.
 void FacebookEvent(std::string_view eventName) { Call(__func__, eventName); }
