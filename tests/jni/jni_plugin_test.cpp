@@ -151,6 +151,22 @@ TEST_F(JniRoad, MissingMethodsAndJavaErrorsFailTheCall) {
   EXPECT_EQ(sdk::ifSucFetchIncentivizedVideoWithAny(), 1);
 }
 
+// As on a phone, where a thread that native code attached sees only the system's classes.
+TEST_F(JniRoad, ClassesCanBeFoundThroughAGivenClassLoader) {
+  bridge_.reset();
+  JNIEnv* env = plugin_->Env();
+  jclass loader_class = env->FindClass("java/lang/ClassLoader");
+  jmethodID system_loader =
+      env->GetStaticMethodID(loader_class, "getSystemClassLoader", "()Ljava/lang/ClassLoader;");
+  jobject loader = env->CallStaticObjectMethod(loader_class, system_loader);
+  ASSERT_NE(loader, nullptr);
+  JniPlugin through_loader(Vm(), loader);
+  env->DeleteLocalRef(loader);
+  env->DeleteLocalRef(loader_class);
+  PluginBridge bridge(&through_loader, TestSettings());
+  EXPECT_EQ(sdk::GetInternalPath(), "/data/user/0/org.example.orebright/files");
+}
+
 TEST_F(JniRoad, AMissingClassOrAnswerMethodIsReported) {
   BridgeSettings settings = TestSettings();
   settings.plugin_class = "org.example.orebright.testing.Missing";
