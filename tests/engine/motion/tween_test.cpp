@@ -182,9 +182,14 @@ TEST_F(Tweens, LoopRestartingOrBackAndForth) {
 
 TEST_F(Tweens, ForeverUntilKilled) {
   Node& node = world().NewNode();
-  TweenHandle spin = Tween::Scale(node, 2.0f, 0.25f).Loops(-1, LoopType::Yoyo);
-  Run(10.0f);
+  TweenHandle spin =
+      Tween::Scale(node, 2.0f, 0.125f).Ease(Easing::Linear).Loops(-1, LoopType::Yoyo);
+  Run(20.0f + 0.0625f);  // 160 plays and half of one going out
   EXPECT_TRUE(spin.IsPlaying());
+  EXPECT_NEAR(node.local_scale().x, 1.5f, 1e-3f);
+  Run(0.125f);  // half of one coming back
+  EXPECT_NEAR(node.local_scale().x, 1.5f, 1e-3f);
+  EXPECT_EQ(Tween::LiveCount(), 1);
   spin.Kill();
   EXPECT_EQ(LiveTweens(), 0);
 }
