@@ -89,13 +89,17 @@ TEST_F(SaveStoreFaults, ARestartFindsTheOldProgressOrTheNewNeverAMix) {
       const Progress after_crash = Load(Open(std::chrono::hours(1), crash_copy));
       Close();
       EXPECT_TRUE(after_crash == kOld || after_crash == kNew) << Describe(after_crash);
-      if (saved) EXPECT_EQ(Describe(after_crash), "new");
+      if (saved) {
+        EXPECT_EQ(Describe(after_crash), "new");
+      }
 
       const Progress after_quit = Load(Open(std::chrono::hours(1), dir));
       Close();
       EXPECT_TRUE(after_quit == kOld || after_quit == kNew) << Describe(after_quit);
       // A single failure is retried; only a disk that keeps failing keeps the old progress.
-      if (!for_good) EXPECT_EQ(Describe(after_quit), "new");
+      if (!for_good) {
+        EXPECT_EQ(Describe(after_quit), "new");
+      }
       log_.TakeErrors();
     }
   }
