@@ -194,6 +194,8 @@ void UserFileData::Set(std::string_view key, std::string text, ValueKind kind) {
   entry.frame = frame_ + 1;
   reported_unreadable_.erase(entry.key);
   changed_since_frame_ = true;
+  // A World made after the store still hands each frame over.
+  if (engine::World* world = engine::World::Current()) world->System<SaveFramePublisher>();
   // Without a save file there is nothing the key-value store could run ahead of.
   if (deleted_) MirrorToKeyValues(entry);
 }

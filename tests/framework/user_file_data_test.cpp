@@ -208,7 +208,7 @@ TEST_F(SaveStore, WhatIsPendingIsSavedOnFlushAndWhenTheRunEnds) {
 }
 
 TEST_F(SaveStore, TheKeyValueStoreIsNeverAheadOfTheFile) {
-  GameFrameWork::UserFileData& store = Open();
+  GameFrameWork::UserFileData& store = Open(5ms);
   store.SetIntForKey("id_12", 100);
   ASSERT_TRUE(store.Flush());
   faulty_.AddFault({.operation = engine::FileOperation::Rename, .for_good = true});
@@ -216,11 +216,14 @@ TEST_F(SaveStore, TheKeyValueStoreIsNeverAheadOfTheFile) {
   EXPECT_FALSE(store.Flush());
   EXPECT_EQ(key_values_->GetInt("id_12", 0), 100);
   EXPECT_EQ(log_.TakeErrors().size(), 1u) << "one line for a streak of failures";
-  // Once the disk takes writes again the next pass saves the frame.
+  // Once the disk takes writes again a later pass saves the frame by itself.
   faulty_.Heal();
+  for (int i = 0; i < 400 && SaveText().find("id_12#160") == std::string::npos; ++i) {
+    std::this_thread::sleep_for(5ms);
+  }
+  EXPECT_NE(SaveText().find("id_12#160"), std::string::npos);
   EXPECT_TRUE(store.Flush());
   EXPECT_EQ(key_values_->GetInt("id_12", 0), 160);
-  EXPECT_NE(SaveText().find("id_12#160"), std::string::npos);
 }
 
 TEST_F(SaveStore, DeletingTheFileEndsSavingForTheRun) {
