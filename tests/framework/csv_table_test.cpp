@@ -16,14 +16,14 @@ constexpr char kWorkers[] =
     " 2 ,2,3.5,2\n";
 
 TEST_F(CsvTable, RowsByFirstCellAndCellsByColumnName) {
-  for (const std::string text : {std::string(kWorkers), [] {
-                                   std::string crlf;
-                                   for (char c : std::string(kWorkers)) {
-                                     if (c == '\n') crlf += '\r';
-                                     crlf += c;
-                                   }
-                                   return crlf;
-                                 }()}) {
+  for (const std::string& text : {std::string(kWorkers), [] {
+                                    std::string crlf;
+                                    for (char c : std::string(kWorkers)) {
+                                      if (c == '\n') crlf += '\r';
+                                      crlf += c;
+                                    }
+                                    return crlf;
+                                  }()}) {
     std::optional<CSVTable> table = CSVTable::CreateTable("worker", text);
     ASSERT_TRUE(table);
     EXPECT_EQ(table->AtrributeKeys(),

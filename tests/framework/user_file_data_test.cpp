@@ -169,12 +169,15 @@ TEST_F(SaveStore, TheSaveThreadSeesOnlyWholeFrames) {
 TEST_F(SaveStore, PairsWrittenInOneFrameAreNeverSavedApart) {
   GameFrameWork::UserFileData& store = Open(1ms);
   int checked = 0;
-  for (int frame = 1; frame <= 300; ++frame) {
+  int frame = 0;
+  while (checked < 50 && frame < 20000) {
+    ++frame;
     // A price paid and the item bought belong together.
     store.SetIntForKey("id_9_2", frame);
-    std::this_thread::yield();
+    std::this_thread::sleep_for(1ms);
     store.SetStringForKey("id_5_0", "bought-" + std::to_string(frame));
     store.EndFrame();
+    std::this_thread::sleep_for(100us);
     const std::string text = SaveText();
     const std::size_t coins = text.find("id_9_2#");
     if (coins == std::string::npos) continue;
@@ -183,8 +186,8 @@ TEST_F(SaveStore, PairsWrittenInOneFrameAreNeverSavedApart) {
     ++checked;
   }
   ASSERT_TRUE(store.Flush());
-  EXPECT_NE(SaveText().find("id_5_0#bought-300"), std::string::npos);
-  EXPECT_GT(checked, 0);
+  EXPECT_NE(SaveText().find("id_5_0#bought-" + std::to_string(frame)), std::string::npos);
+  EXPECT_EQ(checked, 50);
 }
 
 TEST_F(SaveStore, ARunningWorldHandsOverEachFrame) {
