@@ -34,7 +34,8 @@ enum class DrawMaterial : std::uint8_t {
   Sprite,     // texture (or white) times vertex colour
   Text,       // signed-distance glyphs; params[0] = (outline width, softness, 0, 0),
               // params[1] = outline colour
-  FillBar,    // a sprite drawn up to params[0].x of its width ("_FillAmount"), tinted params[1]
+  FillBar,    // a sprite tinted params[1]; the engine has already cut it at params[0].x of its
+              // width ("_FillAmount")
   Spotlight,  // darkens outside a circle: params[0] = (centre x, centre y, radius, 0) in the
               // vertices' space
   Mesh,       // a figure: per-vertex light, joint matrices
@@ -47,6 +48,7 @@ struct DrawItem {
   // Texture of textured materials: one of the two, or neither for plain colour.
   const TextureData* texture = nullptr;
   const GlyphAtlas* glyphs = nullptr;
+  int glyph_page = 0;  // Text: the atlas page the uvs refer to (see glyph_atlas.h)
   // Triangles: three vertices each, in DrawList::vertices.
   std::uint32_t first_vertex = 0;
   std::uint32_t vertex_count = 0;

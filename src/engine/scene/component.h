@@ -9,6 +9,7 @@
 // - OnEnable / OnDisable: whenever the component becomes active and enabled, or stops being so.
 // - Start: once, before the first Update; waits for as long as the node is inactive.
 // - Update: every frame while active and enabled, in the order components were created.
+// - OnParentChanged: when its node is moved under another parent.
 // - OnDestroy: when the component or its node is destroyed (at once); the memory is freed at the
 //   end of the frame, so a handler may destroy its own node and go on.
 // Routines and delayed calls belong to the component: they run while its node is inactive and
@@ -58,6 +59,8 @@ class Component : public Object {
   // The base version only tells the world that this type does not update.
   virtual void Update(float dt) { updates_ = false; }
   virtual void OnDestroy() {}
+  // The node was moved under another parent (SetParent), before any activation that follows.
+  virtual void OnParentChanged() {}
 
  private:
   friend class World;

@@ -49,6 +49,15 @@ void Node::SetParent(Node* parent, bool keep_world) {
                     safe_div(world_scale.z, parent_scale.z)};
   }
   MarkPlacementDirty();
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component& c = *components_[i];
+    if (c.destroyed()) continue;
+    try {
+      c.OnParentChanged();
+    } catch (const std::exception& e) {
+      LogError("exception in OnParentChanged on " + name_ + ": " + e.what());
+    }
+  }
   const bool now_active = active_self_ && (!parent_ || parent_->active_in_hierarchy_);
   if (now_active != was_active) UpdateActiveInHierarchy(!parent_ || parent_->active_in_hierarchy_);
 }

@@ -1,0 +1,85 @@
+#pragma once
+// The real game on a virtual clock at 60 frames a second, with its real content and save files,
+// driven by calls instead of a window. The driver and the whole-game tests both stand on it.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/runtime/app.h"
+#include "engine/scene/world.h"
+
+namespace drive {
+
+struct HarnessOptions {
+  std::string data_dir;
+  std::string package_dir;
+  engine::Vec2 screen{1080, 1920};
+  double clock = -1;  // local wall clock at start, seconds since 1970; < 0: now
+  bool manual_plugin = false;
+};
+
+// One node as `find` reports it: the centre of its rectangle (or where the scene camera sees
+// it) in screen pixels from the bottom left, and its text and sprite where it has them.
+struct FoundNode {
+  engine::Vec2 position{0};
+  std::optional<std::string> text;
+  std::optional<std::string> sprite;
+};
+
+struct ShotResult {
+  int draws = 0;
+  int triangles = 0;
+};
+
+class Harness {
+ public:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  explicit Harness(HarnessOptions options);
+  ~Harness();  // quits the game in good order
+
+  // Makes the world and starts the game; false with one clear message when it cannot.
+  bool Start(std::string& error);
+
+  void Frame();
+  void Wait(double seconds);
+  void Down(int finger, engine::Vec2 position);
+  void Move(int finger, engine::Vec2 position);
+  void Up(int finger);
+  // Down and up on a point: two frames.
+  void Tap(engine::Vec2 position);
+  // Finger 0 from one point to another over a quarter of a second.
+  void Drag(engine::Vec2 from, engine::Vec2 to);
+  void Back();
+  // Home key and pause; the clock moves on; resume; one frame.
+  void Away(double seconds);
+
+  // Every active node whose path matches, in tree order. PATH is names joined by '/', each
+  // searched at any depth below the last.
+  std::vector<FoundNode> Find(std::string_view path) const;
+  // Draws the frame at the screen's size into a PNG file.
+  std::optional<ShotResult> Shot(const std::string& file, std::string& error);
+
+  engine::World& world() { return *world_; }
+  std::size_t LiveTweens() const;
+  const HarnessOptions& options() const { return options_; }
+  double wall_clock() const { return wall_clock_; }
+
+ private:
+  void BeginFrame();
+  void EndFrame();
+
+  HarnessOptions options_;
+  std::unique_ptr<engine::World> world_;
+  std::unique_ptr<engine::App> app_;
+  double wall_clock_ = 0;
+  engine::Vec2 last_position_[16]{};
+};
+
+// Names joined by '/', each matched at any depth below the last.
+bool PathMatches(const engine::Node& node, std::string_view path);
+
+}  // namespace drive

@@ -1,0 +1,28 @@
+#include "drive/options.h"
+
+#include <filesystem>
+
+#include "engine/core/text.h"
+
+namespace drive {
+
+bool ParseScreen(const std::string& text, engine::Vec2& size, std::string& error) {
+  const size_t x = text.find('x');
+  int w = 0, h = 0;
+  if (x == std::string::npos || !engine::ParseInt(text.substr(0, x), w) ||
+      !engine::ParseInt(text.substr(x + 1), h) || w < 64 || h < 64 || w > 8192 || h > 8192) {
+    error = "--screen wants WxH in pixels, such as 1080x1920, not \"" + text + "\"";
+    return false;
+  }
+  size = {static_cast<float>(w), static_cast<float>(h)};
+  return true;
+}
+
+std::string DefaultPackageFolder(const char* argv0) {
+  std::error_code ec;
+  auto self = std::filesystem::canonical("/proc/self/exe", ec);
+  if (ec) self = std::filesystem::absolute(argv0, ec);
+  return (self.parent_path() / "package").string();
+}
+
+}  // namespace drive
