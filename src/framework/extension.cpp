@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "engine/core/random.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/motion/animator.h"
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "framework/random_extension.h"
 #include "framework/shared_random.h"
 
@@ -108,6 +111,19 @@ engine::Vec3 RotateDirByClockwise(engine::Vec3 dir, float angle) {
   const float s = std::sin(radians);
   return {dir.x * c + dir.z * s, dir.y, -dir.x * s + dir.z * c};
 }
+
+float GetClipLength(const engine::Animator* animator, std::string_view clip) {
+  if (animator == nullptr || clip.empty() || animator->controller == nullptr) return 0;
+  for (const engine::ControllerState& state : animator->controller->states) {
+    if (state.clip != clip) continue;
+    if (const auto* data = animator->world().assets().Find<engine::ClipData>(state.clip)) {
+      return data->length;
+    }
+  }
+  return 0;
+}
+
+void SetAlpha(engine::SpriteRenderer& sr, float alpha) { sr.color.a = alpha; }
 
 engine::Color CreateColorByInt(int r, int g, int b) {
   return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f};

@@ -7,8 +7,10 @@
 #include "engine/core/math.h"
 
 namespace engine {
+class Animator;
 class Node;
-}
+class SpriteRenderer;
+}  // namespace engine
 
 namespace GameFrameWork::Extension {
 
@@ -45,6 +47,11 @@ engine::Vec3 GetCirclePosInXZ(engine::Vec3 centerPos, float length, float angle)
 // `dir` turned clockwise (seen from above) about the up axis.
 engine::Vec3 RotateDirByClockwise(engine::Vec3 dir, float angle);
 
+// Seconds of the first clip of that name among the states of the animator's controller; 0
+// without an animator, a name, a controller or such a clip.
+float GetClipLength(const engine::Animator* animator, std::string_view clip);
+// The sprite's colour with only its alpha replaced.
+void SetAlpha(engine::SpriteRenderer& sr, float alpha);
 engine::Color CreateColorByInt(int r, int g, int b);
 
 // True with the chance leftPoint / (leftPoint + rightPoint); false when both are 0. Reseeds the

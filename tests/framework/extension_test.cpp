@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/core/random.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/motion/animator.h"
 #include "engine/scene/world.h"
 #include "framework/random_extension.h"
 #include "framework/shared_random.h"
@@ -83,6 +85,32 @@ TEST_F(Geometry, PlacesAndTurnsNodes) {
   const engine::Color color = Extension::CreateColorByInt(255, 0, 51);
   EXPECT_FLOAT_EQ(color.b, 0.2f);
   EXPECT_FLOAT_EQ(color.a, 1);
+}
+
+TEST_F(Geometry, ClipLengthsComeFromTheAnimatorsController) {
+  engine::World world;
+  engine::ClipData fire;
+  fire.length = 1.25f;
+  world.assets().Add<engine::ClipData>("collect_model/dragon", "fire", &fire);
+  engine::ControllerData controller;
+  controller.default_state = "Idle";
+  controller.states.resize(2);
+  controller.states[0].name = "Idle";
+  controller.states[1].name = "Fire";
+  controller.states[1].clip = "fire";
+  engine::Node& dragon = world.NewNode("dragon");
+  engine::Animator& animator = dragon.AddComponent<engine::Animator>();
+  EXPECT_FLOAT_EQ(Extension::GetClipLength(&animator, "fire"), 0);  // no controller yet
+  animator.SetController(&controller);
+  EXPECT_FLOAT_EQ(Extension::GetClipLength(&animator, "fire"), 1.25f);
+  EXPECT_FLOAT_EQ(Extension::GetClipLength(&animator, "walk"), 0);
+  EXPECT_FLOAT_EQ(Extension::GetClipLength(&animator, ""), 0);
+  EXPECT_FLOAT_EQ(Extension::GetClipLength(nullptr, "fire"), 0);
+
+  engine::SpriteRenderer& hint = dragon.AddComponent<engine::SpriteRenderer>();
+  hint.color = {0.5f, 0.25f, 1, 1};
+  Extension::SetAlpha(hint, 0);
+  EXPECT_EQ(hint.color, engine::Color(0.5f, 0.25f, 1, 0));
 }
 
 using RandomDraws = RunTest;
