@@ -252,6 +252,11 @@ bool UserFileData::Flush() {
   return saved && mirrored;
 }
 
+bool UserFileData::FlushPending() {
+  UserFileData* store = FindRunInstance<UserFileData>();
+  return store == nullptr || store->Flush();
+}
+
 void UserFileData::DeleteFile() {
   StopSaveThread();
   deleted_ = true;

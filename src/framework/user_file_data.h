@@ -59,6 +59,8 @@ class UserFileData {
   // Saves what is pending now and waits until it is on the disk: on pause and on quit. False when
   // the save file or the key-value store could not be written (logged; retried later).
   bool Flush();
+  // Flush, for pause and quit: nothing happens when the run has not made the store.
+  static bool FlushPending();
 
   const std::string& filePath() const { return filePath_; }
 

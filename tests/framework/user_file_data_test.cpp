@@ -200,9 +200,10 @@ TEST_F(SaveStore, ARunningWorldHandsOverEachFrame) {
 }
 
 TEST_F(SaveStore, WhatIsPendingIsSavedOnFlushAndWhenTheRunEnds) {
+  EXPECT_TRUE(GameFrameWork::UserFileData::FlushPending());  // no store yet: nothing to do
   GameFrameWork::UserFileData& store = Open();
   store.SetIntForKey("id_12", 100);
-  ASSERT_TRUE(store.Flush());
+  ASSERT_TRUE(GameFrameWork::UserFileData::FlushPending());  // the game goes to the background
   EXPECT_NE(SaveText().find("id_12#100"), std::string::npos);
   EXPECT_EQ(key_values_->GetInt("id_12", 0), 100);
   store.SetIntForKey("id_12", 160);  // the last moments before quitting
