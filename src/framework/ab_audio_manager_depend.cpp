@@ -10,7 +10,7 @@
 
 namespace GameFrameWork {
 
-ABAudioManagerDepend::ABAudioManagerDepend() = default;
+ABAudioManagerDepend::ABAudioManagerDepend() { BetaForSoundFlag = false; }
 
 bool ABAudioManagerDepend::Init() {
   engine::World& world = *engine::World::Current();

@@ -1,8 +1,8 @@
 #include "framework/base_ui_form.h"
 
 #include "engine/scene/node.h"
-#include "engine/scene/world.h"
 #include "engine/scene/type_registry.h"
+#include "engine/scene/world.h"
 #include "framework/scene_node_helper.h"
 #include "framework/ui_manager.h"
 #include "framework/ui_mask_mgr.h"

@@ -6,6 +6,9 @@
 #include "desktop/standin_plugin.h"
 #include "engine/input/input.h"
 #include "engine/runtime/engine_types.h"
+#include "engine/runtime/scene_load.h"
+#include "framework/run_scope.h"
+#include "framework/user_file_data.h"
 #include "platform_sdk/bridge/plugin_bridge.h"
 
 namespace drive {
@@ -71,6 +74,8 @@ bool Harness::Start(std::string& error) {
 }
 
 void Harness::BeginFrame() {
+  // On the virtual clock a background load ends in the frame after it began, every time.
+  engine::SceneLoad::WaitForAll();
   bridge_->DeliverAnswers(world_->time());
   world_->System<engine::Input>().BeginFrame();
 }
@@ -146,6 +151,12 @@ bool Harness::Answer(const std::string& method, const std::string& text, std::st
   if (!plugin_->Answer(method, text, error)) return false;
   Frame();
   return true;
+}
+
+std::optional<std::string> Harness::SavedValue(const std::string& key) const {
+  auto* store = GameFrameWork::FindRunInstance<GameFrameWork::UserFileData>();
+  if (store == nullptr) return std::nullopt;
+  return store->GetSavedText(key);
 }
 
 nlohmann::json Harness::TakeCalls() { return desktop::StandinPlugin::ToJson(plugin_->TakeCalls()); }
