@@ -141,11 +141,14 @@ root:
   EXPECT_EQ((*Component(*Child(shop, "ok"), "Button"))["look"], "dot");
   EXPECT_EQ(Child(shop, "body") - &shop["children"][0], 2) << "new children come after the base's";
 
+  const std::pair<const char*, const char*> items[] = {
+      {"item_1", "L1"}, {"item_2", "L2"}, {"item_3", "L3"}};
   for (int level = 1; level <= 3; ++level) {
-    const json* item = ui->Find<engine::NodeData>("item_" + std::to_string(level));
-    ASSERT_TRUE(item) << level;
+    const auto& [name, label] = items[level - 1];
+    const json* item = ui->Find<engine::NodeData>(name);
+    ASSERT_TRUE(item) << name;
     EXPECT_EQ((*Component(*item, "Item"))["level"], level) << "a whole parameter keeps its type";
-    EXPECT_EQ((*Component(*item, "Item"))["label"], "L" + std::to_string(level));
+    EXPECT_EQ((*Component(*item, "Item"))["label"], label);
   }
 }
 
