@@ -312,7 +312,9 @@ TEST_F(PackTest, LoopFoldsItsTailOverTheStart) {
   Write("music/bgm.score",
         "tempo 120\nloop\ntail 1\nrate 22050\nmono\nvoice m 13\n  C5/4 r/4 r/4 E5/4\n");
   ASSERT_EQ(Pack(), 0) << messages;
-  const engine::AudioData& bgm = *Bundle("single/music/bgm")->Find<engine::AudioData>("bgm");
+  const auto bundle = Bundle("single/music/bgm");
+  ASSERT_TRUE(bundle);
+  const engine::AudioData& bgm = *bundle->Find<engine::AudioData>("bgm");
   EXPECT_EQ(bgm.channels, 1);
   EXPECT_EQ(bgm.pcm.size(), 44100u) << "exactly two seconds at 22050";
   // The last note rings on past the end; its tail is heard again at the start.
