@@ -293,7 +293,11 @@ class Packer {
       }
     };
     if (!wanted_[i]) {
-      if (known) take_old();
+      // Left as the last run baked it: its hash stands for it in its dependents' hashes.
+      if (known) {
+        take_old();
+        if (old.contains("hash") && old["hash"].is_string()) hashes_[i] = old["hash"];
+      }
       return;
     }
     hashes_[i] = InputHash(i);
