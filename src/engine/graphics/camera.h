@@ -1,7 +1,8 @@
 #pragma once
 // A view of the world. Every active camera paints one pass a frame, in order of depth (lowest
-// first); a camera that shows the UI layer, or has `canvas` set, paints the canvases instead of
-// the 3D scene. Screen positions are pixels of the fixed screen, measured from the bottom left.
+// first); a camera that shows the UI layer, or has `canvas` set, is where the canvases paint in
+// that order, instead of a scene pass. Screen positions are pixels of the fixed screen, measured
+// from the bottom left.
 //
 // Content fields: projection ("Perspective" | "Orthographic"), fov (vertical, degrees),
 // orthographic_size (half the view's height in world units), near, far, depth, culling (layer
@@ -54,7 +55,8 @@ class Camera : public Component {
   std::uint32_t culling_mask() const;
   void set_culling_mask(std::uint32_t mask);
   bool Sees(int layer) const { return (culling_mask() & (1u << layer)) != 0; }
-  // Paints the canvases rather than the scene.
+  // The canvases paint at this camera's place rather than a scene pass: `canvas` is set, or the
+  // culling names the UI layer (seeing every layer does not count).
   bool IsCanvasCamera() const;
 
   // Width over height of the camera's part of the screen.

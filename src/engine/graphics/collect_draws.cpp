@@ -6,15 +6,14 @@
 
 #include "engine/core/log.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/canvas_painter.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/sorted_drawable.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_painter.h"
 
 namespace engine {
 namespace {
-
-CanvasPainter g_canvas_painter = nullptr;
 
 struct SceneDrawable {
   Drawable* drawable;
@@ -29,7 +28,7 @@ struct Gathered {
 
 void Gather(Node& node, bool under_canvas, Gathered& out) {
   if (!node.active_in_hierarchy() || node.destroyed()) return;
-  under_canvas = under_canvas || IsCanvasNode(node);
+  under_canvas = under_canvas || node.GetComponent<Canvas>() != nullptr;
   for (const auto& owned : node.components()) {
     Component* c = owned.get();
     if (c->destroyed() || !c->enabled()) continue;
@@ -116,49 +115,38 @@ void CollectScenePass(const Camera& camera, const Gathered& found, DrawList& lis
   for (std::size_t i = 0; i < index.size(); ++i) list.items[first + i] = items[index[i]];
 }
 
-void CollectCanvasPass(World& world, const Camera& camera, const Gathered& found, DrawList& list) {
-  const int pass_index = static_cast<int>(list.passes.size());
-  DrawPass pass = PassOf(camera, found);
-  pass.canvas = true;
-  pass.view_projection = CanvasViewProjection(camera.aspect());
-  list.passes.push_back(pass);
-  if (!g_canvas_painter) return;
-  DrawContext ctx;
-  ctx.list = &list;
-  ctx.pass = pass_index;
-  ctx.in_canvas = true;
-  ctx.camera = &camera.node();
-  ctx.view_projection = pass.view_projection;
+// The canvases' passes, painted where the canvas camera stands; its clear colour, if any, goes
+// to the first of them.
+void CollectCanvasPasses(World& world, const Camera* camera, DrawList& list) {
+  const std::size_t first = list.passes.size();
   try {
-    g_canvas_painter(world, camera, ctx);
+    CollectCanvasDraws(world, list);
   } catch (const std::exception& e) {
-    LogError(std::string("exception while painting the canvas: ") + e.what());
+    LogError(std::string("exception while painting the canvases: ") + e.what());
+  }
+  if (camera && camera->clear == CameraClear::Color && first < list.passes.size()) {
+    list.passes[first].clear_color = true;
+    list.passes[first].clear = camera->background;
   }
 }
 
 }  // namespace
-
-void SetCanvasPainter(CanvasPainter painter) { g_canvas_painter = painter; }
-CanvasPainter GetCanvasPainter() { return g_canvas_painter; }
-
-Mat4 CanvasViewProjection(float aspect) {
-  return glm::ortho(0.0f, kCanvasHeight * aspect, 0.0f, kCanvasHeight, -kCanvasDepth, kCanvasDepth);
-}
-
-bool IsCanvasNode(const Node& node) { return node.GetComponentByName("Canvas") != nullptr; }
 
 void CollectDraws(World& world, DrawList& list) {
   Gathered found;
   for (Node* root : world.roots()) Gather(*root, false, found);
   std::stable_sort(found.cameras.begin(), found.cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  bool canvases_painted = false;
   for (const Camera* camera : found.cameras) {
-    if (camera->IsCanvasCamera()) {
-      CollectCanvasPass(world, *camera, found, list);
-    } else {
+    if (!camera->IsCanvasCamera()) {
       CollectScenePass(*camera, found, list);
+    } else if (!canvases_painted) {
+      CollectCanvasPasses(world, camera, list);
+      canvases_painted = true;
     }
   }
+  if (!canvases_painted) CollectCanvasPasses(world, nullptr, list);
 }
 
 }  // namespace engine

@@ -48,14 +48,27 @@ bool OutsideView(const MeshData& mesh, const Mat4& model_view_projection) {
 
 }  // namespace
 
+bool FieldCodec<FigureMesh>::Read(const nlohmann::json& j, FigureMesh& v, FieldReadContext& ctx) {
+  if (!FieldCodec<const MeshData*>::Read(j, v.mesh, ctx)) return false;
+  if (v.mesh && v.owner) {
+    Figure* figure = v.owner;
+    ctx.fixups.push_back([figure](FieldReadContext&) {
+      figure->MakeJointNodes();
+      return true;
+    });
+  }
+  return true;
+}
+
 void Figure::set_mesh(const MeshData* new_mesh) {
-  mesh = new_mesh;
+  mesh_.mesh = new_mesh;
   MakeJointNodes();
 }
 
 void Figure::Awake() { MakeJointNodes(); }
 
 void Figure::MakeJointNodes() {
+  const MeshData* mesh = mesh_.mesh;
   if (!mesh) {
     joints_.clear();
     jointed_ = nullptr;
@@ -80,12 +93,13 @@ void Figure::MakeJointNodes() {
 }
 
 Node* Figure::joint_node(std::size_t i) const {
-  if (jointed_ != mesh || i >= joints_.size()) return nullptr;
+  if (jointed_ != mesh_.mesh || i >= joints_.size()) return nullptr;
   return joints_[i].get();
 }
 
 void Figure::JointMatrices(std::vector<Mat4>& out) const {
   out.clear();
+  const MeshData* mesh = mesh_.mesh;
   if (!mesh) return;
   const std::size_t first = out.size();
   const Node& root = node();
@@ -113,6 +127,7 @@ void Figure::JointMatrices(std::vector<Mat4>& out) const {
 }
 
 void Figure::Draw(DrawContext& ctx) {
+  const MeshData* mesh = mesh_.mesh;
   if (!mesh || !ctx.list) return;
   DrawList& list = *ctx.list;
   const Mat4& model = node().local_to_world();
@@ -134,7 +149,7 @@ void Figure::Draw(DrawContext& ctx) {
 }
 
 void Figure::Describe(TypeBuilder<Figure>& t) {
-  t.Field("mesh", &Figure::mesh).Field("coarse", &Figure::coarse).Field("tint", &Figure::tint);
+  t.Field("mesh", &Figure::mesh_).Field("coarse", &Figure::coarse).Field("tint", &Figure::tint);
 }
 
 }  // namespace engine

@@ -1,9 +1,10 @@
 #pragma once
 // A figure: one mesh with a joint index per vertex, posed by one child node per joint.
 //
-// When the figure is prepared (after instantiation, or when a mesh is set) it finds or makes the
-// node of every joint: joint names are unique below the figure, a root joint hangs under the
-// figure's node and every other under its parent joint's node, at the joint's rest placement.
+// It finds or makes the node of every joint as soon as its tree is built, before any component of
+// the tree prepares (so animators bind to them), and whenever it is given another mesh: joint
+// names are unique below the figure, a root joint hangs under the figure's node and every other
+// under its parent joint's node, at the joint's rest placement.
 // Animators and game code move those nodes; each draw reads their placement relative to the
 // figure. A vertex's position and normal are in the space of its joint, so the renderer places
 // it at item.model * joints[first_joint + vertex.joint].
@@ -19,14 +20,35 @@
 
 namespace engine {
 
+class Figure;
+
+// The figure's mesh as a field: reading it from content makes the joint nodes once the whole tree
+// exists.
+struct FigureMesh {
+  const MeshData* mesh = nullptr;
+  Figure* owner = nullptr;
+};
+
+template <>
+struct FieldCodec<FigureMesh> {
+  static bool Read(const nlohmann::json& j, FigureMesh& v, FieldReadContext& ctx);
+  static nlohmann::json Write(const FigureMesh& v, FieldWriteContext& ctx) {
+    return FieldCodec<const MeshData*>::Write(v.mesh, ctx);
+  }
+};
+
 class Figure : public Drawable {
  public:
-  const MeshData* mesh = nullptr;
   bool coarse = false;
   Color tint{1};
 
+  Figure() { mesh_.owner = this; }
+  const MeshData* mesh() const { return mesh_.mesh; }
   // Points the figure at another mesh and makes its joint nodes.
   void set_mesh(const MeshData* mesh);
+  // Finds or makes the joint nodes of the current mesh; done by itself, and at once when they
+  // are already there.
+  void MakeJointNodes();
   // The node of joint i, or nullptr when the mesh has no such joint or the node is gone.
   Node* joint_node(std::size_t i) const;
   std::size_t joint_count() const { return joints_.size(); }
@@ -42,8 +64,7 @@ class Figure : public Drawable {
   void Awake() override;
 
  private:
-  void MakeJointNodes();
-
+  FigureMesh mesh_;
   const MeshData* jointed_ = nullptr;  // the mesh whose joint nodes were made
   std::vector<Ref<Node>> joints_;
 };

@@ -1,5 +1,6 @@
 #include "engine/graphics/sprite_renderer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/log.h"
@@ -36,23 +37,27 @@ Color SpriteRenderer::GetColor(std::string_view name) const {
 
 void SpriteRenderer::Draw(DrawContext& ctx) {
   if (!sprite || !ctx.list) return;
-  if (material == SpriteMaterial::FillBar && fill_amount <= 0) return;
+  const bool fill_bar = material == SpriteMaterial::FillBar;
+  if (fill_bar && fill_amount <= 0) return;
   DrawList& list = *ctx.list;
-  const SpriteQuad quad = QuadOf(sprite, pixels_per_unit);
+  SpriteQuad quad = QuadOf(sprite, pixels_per_unit);
+  if (fill_bar && fill_amount < 1) {
+    // The bar is cut here, its picture with it, so the renderer only tints it.
+    quad.max.x = glm::mix(quad.min.x, quad.max.x, fill_amount);
+    quad.uv_max.x = glm::mix(quad.uv_min.x, quad.uv_max.x, fill_amount);
+  }
   const Mat4& m = node().local_to_world();
   auto at = [&](float x, float y) { return Vec3(m * Vec4(x, y, 0, 1)); };
   const Vec3 corners[4] = {at(quad.min.x, quad.min.y), at(quad.max.x, quad.min.y),
                            at(quad.max.x, quad.max.y), at(quad.min.x, quad.max.y)};
   DrawItem item;
-  item.material =
-      material == SpriteMaterial::FillBar ? DrawMaterial::FillBar : DrawMaterial::Sprite;
+  item.material = fill_bar ? DrawMaterial::FillBar : DrawMaterial::Sprite;
   item.pass = ctx.pass;
   item.texture = sprite->texture_data;
   item.clip = ctx.clip;
   item.depth_test = !ctx.in_canvas;
-  if (item.material == DrawMaterial::FillBar) {
-    // The fill runs over the sprite's own part of the page: x fraction, then its u range.
-    item.params[0] = Vec4(fill_amount, quad.uv_min.x, quad.uv_max.x, 0);
+  if (fill_bar) {
+    item.params[0] = Vec4(std::min(fill_amount, 1.0f), 0, 0, 0);
     item.params[1] = fill_color;
   }
   item.first_vertex = static_cast<std::uint32_t>(list.vertices.size());

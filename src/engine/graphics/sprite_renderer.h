@@ -3,8 +3,8 @@
 // unit of its node, in the node's x-y plane, tinted by color.
 //
 // Its material takes parameters by name: "_FillAmount" (float) and "_Color" (colour) make it a
-// fill bar, drawn up to that fraction of its width in that colour; a fill of 0 or less shows
-// nothing of it.
+// fill bar, cut at that fraction of its width and tinted that colour; a fill of 0 or less shows
+// nothing of it, one of 1 or more all of it.
 //
 // Content fields: sprite, color, material ("Sprite" | "FillBar"), fill_amount, fill_color,
 // pixels_per_unit, sorting_order.

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/motion/keyframes.h"
 #include "engine/scene/asset_index.h"
 
 namespace engine {
 
-AnimationCurve::AnimationCurve(std::vector<CurveKey> keys) : keys_(std::move(keys)) {
-  std::stable_sort(keys_.begin(), keys_.end(),
+AnimationCurve::AnimationCurve(std::vector<CurveKey> keys) : own_{std::move(keys)} {
+  std::stable_sort(own_.keys.begin(), own_.keys.end(),
                    [](const CurveKey& a, const CurveKey& b) { return a.time < b.time; });
 }
 
@@ -17,12 +16,11 @@ AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
   return AnimationCurve(std::vector<CurveKey>{{t0, v0, slope, slope}, {t1, v1, slope, slope}});
 }
 
-std::span<const CurveKey> AnimationCurve::keys() const {
-  if (asset_) return asset_->keys;
-  return keys_;
-}
+std::span<const CurveKey> AnimationCurve::keys() const { return asset_ ? asset_->keys : own_.keys; }
 
-float AnimationCurve::Evaluate(float time) const { return SampleKeys(keys(), time); }
+float AnimationCurve::Evaluate(float time) const {
+  return asset_ ? asset_->Evaluate(time) : own_.Evaluate(time);
+}
 
 bool FieldCodec<AnimationCurve>::Read(const nlohmann::json& j, AnimationCurve& v,
                                       FieldReadContext& ctx) {

@@ -25,7 +25,7 @@ class AnimationCurve {
 
  private:
   const CurveData* asset_ = nullptr;
-  std::vector<CurveKey> keys_;
+  CurveData own_;
 };
 
 template <>

@@ -21,14 +21,14 @@ class Tintable {
 };
 
 // Named float parameters (of a material, or of the component itself) that clips pose through
-// their Float curves. Names are looked up once, when the animator binds.
+// their Float curves. The animator binds a curve to the first component of the node that has
+// the parameter.
 class FloatParameterTarget {
  public:
   virtual ~FloatParameterTarget() = default;
-  // An index for the name, or -1 when there is no such parameter.
-  virtual int FindFloatParameter(std::string_view name) const = 0;
-  virtual float GetFloatParameter(int index) const = 0;
-  virtual void SetFloatParameter(int index, float value) = 0;
+  virtual bool HasFloatParameter(std::string_view name) const = 0;
+  virtual float GetFloatParameter(std::string_view name) const = 0;
+  virtual void SetFloatParameter(std::string_view name, float value) = 0;
 };
 
 }  // namespace engine

@@ -282,7 +282,11 @@ void Animator::Advance(float dt) {
   const std::uint64_t serial = serial_;
   FireEvents(before, time_, include_start);
   if (destroyed() || !active_and_enabled()) return;
-  if (serial == serial_) ended_ = time_ >= state.length;
+  if (serial != serial_) {
+    Pose();  // an event changed the state: the new one starts from here next step
+    return;
+  }
+  ended_ = time_ >= state.length;
   if (from_ >= 0) {
     from_time_ += dt * scale * std::max(0.0f, states_[from_].data->speed);
     fade_elapsed_ += dt * scale;

@@ -87,12 +87,9 @@ int AnimatorPose::FindOrAddChannel(int target, const ClipCurve& curve, std::stri
   if (is_float) {
     for (const auto& component : node.components()) {
       auto* params = dynamic_cast<FloatParameterTarget*>(component.get());
-      if (!params || component->destroyed()) continue;
-      const int index = params->FindFloatParameter(curve.param);
-      if (index < 0) continue;
+      if (!params || component->destroyed() || !params->HasFloatParameter(curve.param)) continue;
       c.params = params;
       c.params_owner = component->id();
-      c.param_index = index;
       break;
     }
     if (!c.params) {
@@ -186,7 +183,7 @@ float AnimatorPose::Read(const Channel& c) const {
     case ClipProperty::ColorA:
       return ResolveObject(t.tint_owner) ? t.tint->tint()[axis] : 0.0f;
     case ClipProperty::Float:
-      return ResolveObject(c.params_owner) ? c.params->GetFloatParameter(c.param_index) : 0.0f;
+      return ResolveObject(c.params_owner) ? c.params->GetFloatParameter(c.param) : 0.0f;
   }
   return 0;
 }
@@ -234,7 +231,7 @@ void AnimatorPose::Apply() {
         t.color_mask |= bit;
         break;
       case ClipProperty::Float:
-        if (ResolveObject(c.params_owner)) c.params->SetFloatParameter(c.param_index, v);
+        if (ResolveObject(c.params_owner)) c.params->SetFloatParameter(c.param, v);
         break;
     }
   }

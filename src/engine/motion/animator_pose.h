@@ -59,7 +59,6 @@ class AnimatorPose {
     std::string param;  // Float: the parameter's name
     ObjectId params_owner;
     FloatParameterTarget* params = nullptr;
-    int param_index = -1;
   };
 
   int FindOrAddTarget(Node& node);

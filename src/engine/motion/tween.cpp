@@ -205,6 +205,11 @@ TweenHandle detail::NewValue(const Object& owner, const Vec4* from, Getter gette
   return ::engine::Sequence(SystemOf(owner).Create(TweenKind::Sequence, owner));
 }
 
+int LiveCount() {
+  TweenSystem* system = TweenSystem::Find();
+  return system ? system->live_tween_count() : 0;
+}
+
 int KillTweensOf(const Object& owner, bool complete) {
   TweenSystem* system = TweenSystem::Find();
   return system ? system->KillMatching(owner.id(), nullptr, complete) : 0;

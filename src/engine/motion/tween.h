@@ -199,6 +199,9 @@ requires std::convertible_to<std::invoke_result_t<G>, T> TweenHandle To(const Ob
 // An empty sequence that ends with its owner.
 ::engine::Sequence Sequence(const Object& owner);
 
+// Tweens of their own that are alive in the running world (a sequence counts once).
+int LiveCount();
+
 // Kills every tween of a node or owner (sequences it owns included), or filed under a key;
 // with complete, each first jumps to its end. Tweens inside another's sequence are left alone.
 // Returns how many were killed.

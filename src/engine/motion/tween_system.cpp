@@ -105,18 +105,24 @@ void TweenSystem::CallGuarded(std::function<void()>& fn) {
 }
 
 void TweenSystem::Flush() {
-  if (running_dirty_) {
-    running_.erase(std::remove_if(running_.begin(), running_.end(),
-                                  [this](std::uint32_t i) {
-                                    const TweenSlot& s = slots_[i];
-                                    return !s.live || s.dead || s.parent != TweenSlot::kNone;
-                                  }),
-                   running_.end());
-    running_dirty_ = false;
+  // Dropping a callback may run a destructor that kills another tween: that kill waits for the
+  // next round here, after the running list has been tidied again.
+  ++pass_depth_;
+  while (running_dirty_ || !pending_free_.empty()) {
+    if (running_dirty_) {
+      running_dirty_ = false;
+      running_.erase(std::remove_if(running_.begin(), running_.end(),
+                                    [this](std::uint32_t i) {
+                                      const TweenSlot& s = slots_[i];
+                                      return !s.live || s.dead || s.parent != TweenSlot::kNone;
+                                    }),
+                     running_.end());
+    }
+    const std::size_t batch = pending_free_.size();
+    for (std::size_t i = 0; i < batch; ++i) Free(pending_free_[i]);
+    pending_free_.erase(pending_free_.begin(), pending_free_.begin() + static_cast<long>(batch));
   }
-  // Freeing may not call back into game code (it only drops callbacks), so this list is stable.
-  for (std::uint32_t index : pending_free_) Free(index);
-  pending_free_.clear();
+  --pass_depth_;
 }
 
 void TweenSystem::Free(std::uint32_t index) {
@@ -260,6 +266,7 @@ void TweenSystem::Step(float dt) {
     }
     if (s.paused || s.complete) continue;
     s.elapsed += dt;
+    if (s.loops < 0) KeepPrecise(s);
     bool done = false;
     try {
       done = Evaluate(s, s.elapsed);
@@ -270,6 +277,17 @@ void TweenSystem::Step(float dt) {
     }
     if (done && !s.dead) Finish(index);
   }
+}
+
+void TweenSystem::KeepPrecise(TweenSlot& s) {
+  // A tween that plays forever winds its clock back by whole pairs of loops now and then, so
+  // that hours of play lose no precision; pairs keep a back-and-forth loop's direction.
+  constexpr float kPairsBeforeWinding = 64;
+  const float pair = 2 * s.duration;
+  if (pair <= 0 || s.elapsed - s.delay < pair * kPairsBeforeWinding) return;
+  const int pairs = static_cast<int>((s.elapsed - s.delay) / pair) - 1;
+  s.elapsed -= static_cast<float>(pairs) * pair;
+  if (s.kind == TweenKind::Sequence) s.loop -= 2 * pairs;
 }
 
 void TweenSystem::Begin(TweenSlot& s, Node* node) {

@@ -115,6 +115,7 @@ class TweenSystem final : public FrameSystem {
   // Plays a sequence's current loop from its position to `to`.
   void Run(TweenSlot& s, float to);
   void Rewind(TweenSlot& s);
+  void KeepPrecise(TweenSlot& s);
   void Begin(TweenSlot& s, Node* node);
   void Apply(TweenSlot& s, float progress, Node* node);
   void Finish(std::uint32_t index);

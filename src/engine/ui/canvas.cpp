@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include <cmath>
+
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
@@ -57,6 +59,24 @@ void Canvas::Drive() {
   node().set_local_position(Vec3(0));
   node().set_local_rotation(Quat(1, 0, 0, 0));
   node().set_local_scale(Vec3(1));
+}
+
+bool PassPointToLocal(const Node& node, Vec2 pass_point, Vec2& local) {
+  const Mat4 inverse = node.world_to_local();
+  const Vec4 origin = inverse * Vec4(pass_point, 0, 1);
+  const Vec4 along = inverse * Vec4(0, 0, 1, 0);
+  if (!std::isfinite(along.z) || std::abs(along.z) < 1e-8f) return false;
+  const float t = -origin.z / along.z;
+  local = Vec2(origin) + Vec2(along) * t;
+  return std::isfinite(local.x) && std::isfinite(local.y);
+}
+
+bool ScreenPointToLocal(const Node& node, Vec2 screen_pixels, Vec2& local) {
+  const Canvas* canvas = Canvas::Of(node);
+  if (!canvas) return false;
+  const Vec2 on_canvas = canvas->ScreenToCanvas(screen_pixels);
+  const Vec3 pass = canvas->node().TransformPoint({on_canvas, 0});
+  return PassPointToLocal(node, Vec2(pass), local);
 }
 
 }  // namespace engine

@@ -45,4 +45,10 @@ class Canvas : public Component {
   void Drive();
 };
 
+// Where a line through a point of the pass's space, straight into the screen, meets the node's
+// plane, in the node's space; false when the node is seen edge-on or squashed flat.
+bool PassPointToLocal(const Node& node, Vec2 pass_point, Vec2& local);
+// The same for a screen point, through the canvas that paints the node.
+bool ScreenPointToLocal(const Node& node, Vec2 screen_pixels, Vec2& local);
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -17,13 +18,7 @@ void Graphic::Awake() { rect_transform(); }
 Rect Graphic::rect() const { return rect_transform().rect(); }
 
 bool Graphic::ToLocal(Vec2 pass_point, Vec2& local) const {
-  const Mat4 inverse = node().world_to_local();
-  const Vec4 origin = inverse * Vec4(pass_point, 0, 1);
-  const Vec4 along = inverse * Vec4(0, 0, 1, 0);
-  if (!std::isfinite(along.z) || std::abs(along.z) < 1e-8f) return false;
-  const float t = -origin.z / along.z;
-  local = Vec2(origin) + Vec2(along) * t;
-  return std::isfinite(local.x) && std::isfinite(local.y);
+  return PassPointToLocal(node(), pass_point, local);
 }
 
 bool Graphic::HitTest(Vec2 pass_point) const {

@@ -6,6 +6,7 @@
 #include "engine/ui/clip_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/sorting_order.h"
 #include "engine/ui/text.h"
 
@@ -20,6 +21,7 @@ void RegisterUiComponents(TypeRegistry& types) {
   types.Add<SortChildrenByDepth>("SortChildrenByDepth");
   types.Add<Image>("Image");
   types.Add<Text>("Text");
+  types.Add<ScrollView>("ScrollView");
 }
 
 }  // namespace engine

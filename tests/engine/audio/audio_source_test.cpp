@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/log_guard.h"
+
 #include <string>
 #include <vector>
 
@@ -47,6 +49,7 @@ class Sound : public ::testing::Test {
   }
 
   static constexpr float kFrame = 0.125f;
+  testing_support::LogGuard log_guard;
   World world;
   AudioClip half_second;
 };

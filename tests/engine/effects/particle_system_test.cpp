@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/log.h"
+#include "support/log_guard.h"
+
 #include "engine/effects/effects_types.h"
 #include "engine/scene/world.h"
 
@@ -27,6 +28,7 @@ class Particles : public ::testing::Test {
   }
 
   static constexpr float kFrame = 1.0f / 60;
+  testing_support::LogGuard log_guard;
   World world;
 };
 
@@ -216,7 +218,6 @@ TEST_F(Particles, ContentSettingsReadAndCopy) {
     EXPECT_EQ(fire.simulation_space, SimulationSpace::World);
     EXPECT_TRUE(fire.restart_on_activate);
   }
-  EXPECT_EQ(LoggedErrorCount(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/log_guard.h"
+
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -13,6 +15,7 @@ float DistanceToLine(const Ray& ray, Vec3 p) {
 }
 
 TEST(Camera, ScreenRaysFollowTheFieldOfViewFromTheBottomLeft) {
+  testing_support::LogGuard log_guard;
   World world;  // 1080 x 1920
   Camera& camera = world.NewNode("Camera").AddComponent<Camera>();
   camera.fov = 90;
@@ -40,6 +43,7 @@ TEST(Camera, ScreenPointAndRayAreInverses) {
   const Vec3 points[] = {{0, 0, 0}, {3, -2, 5}, {-7, 4, -3}, {12, 1, 20}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    testing_support::LogGuard log_guard;
     World world;
     Node& node = world.NewNode("Camera");
     node.set_position({4, 10, -25});
@@ -60,6 +64,7 @@ TEST(Camera, ScreenPointAndRayAreInverses) {
 }
 
 TEST(Camera, CullingByLayerNamesAndCanvasCameras) {
+  testing_support::LogGuard log_guard;
   World world;
   Camera& scene = world.NewNode("Scene").AddComponent<Camera>();
   Camera& ui = world.NewNode("UI").AddComponent<Camera>();

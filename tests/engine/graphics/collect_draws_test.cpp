@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/log_guard.h"
+
 #include "engine/graphics/camera.h"
-#include "engine/graphics/canvas_painter.h"
 #include "engine/graphics/sorted_drawable.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 namespace {
@@ -24,13 +26,8 @@ class Marker : public SortedDrawable {
   }
 };
 
-class CanvasMark : public Component {};
-
 class CollectDrawsTest : public ::testing::Test {
  protected:
-  void SetUp() override { world.types().Add<CanvasMark>("Canvas"); }
-  void TearDown() override { SetCanvasPainter(nullptr); }
-
   Camera& NewCamera(const char* name, float depth, std::vector<std::string> culling = {}) {
     Node& node = world.NewNode(name);
     node.set_position({0, 0, -10});
@@ -60,6 +57,7 @@ class CollectDrawsTest : public ::testing::Test {
     return out;
   }
 
+  testing_support::LogGuard log_guard;
   World world;
 };
 
@@ -94,32 +92,29 @@ TEST_F(CollectDrawsTest, OpaqueFirstThenTransparentBackToFront) {
   EXPECT_EQ(Painted(), expected);
 }
 
-std::vector<int> g_painted_by;
-
-TEST_F(CollectDrawsTest, CanvasSubtreesGoOnlyToTheCanvasPainter) {
-  NewCamera("scene", 0);
+TEST_F(CollectDrawsTest, CanvasesPaintAtTheUiCameraAndKeepTheirDrawablesToThemselves) {
+  NewCamera("scene", 0, {"Default"});
+  NewCamera("dialog figures", 20, {"Dialog"});
   Camera& ui = NewCamera("ui", 10, {"UI"});
   Node& canvas = world.NewNode("Canvas");
-  canvas.AddComponent<CanvasMark>();
+  canvas.AddComponent<Canvas>();
   NewMarker(1);
   NewMarker(2, "Default", 0, &canvas);  // on the board: not the scene camera's
-  g_painted_by.clear();
-  SetCanvasPainter([](World&, const Camera& camera, DrawContext& ctx) {
-    EXPECT_TRUE(ctx.in_canvas);
-    g_painted_by.push_back(ctx.pass);
-    DrawItem item;
-    item.pass = ctx.pass;
-    item.params[0].x = 99;
-    ctx.list->items.push_back(item);
-  });
-  const std::vector<std::vector<int>> expected = {{1}, {99}};
+  NewMarker(3, "Dialog");
+  std::vector<std::vector<int>> expected = {{1}, {2}, {3}};
   EXPECT_EQ(Painted(), expected);
-  EXPECT_EQ(g_painted_by, std::vector<int>{1});
-
   DrawList list;
   CollectDraws(world, list);
+  ASSERT_EQ(list.passes.size(), 3u);
   EXPECT_TRUE(list.passes[1].canvas);
-  EXPECT_EQ(list.passes[1].view_projection, CanvasViewProjection(ui.aspect()));
+
+  // A popup raises the UI camera over the other cameras.
+  ui.depth += 50;
+  expected = {{1}, {3}, {2}};
+  EXPECT_EQ(Painted(), expected);
+  // Without a UI camera the canvases paint over everything.
+  world.Destroy(&ui.node());
+  EXPECT_EQ(Painted(), expected);
 }
 
 TEST(DrawListTest, CountsTrianglesOfEveryItemAndMeshLevel) {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/log.h"
+#include "support/log_guard.h"
+
 #include "engine/graphics/camera.h"
-#include "engine/graphics/canvas_painter.h"
 #include "engine/graphics/collect_draws.h"
 #include "engine/graphics/graphics_types.h"
 #include "engine/scene/world.h"
@@ -14,10 +14,22 @@ namespace {
 
 bool Near(Vec3 a, Vec3 b) { return glm::length(a - b) < 1e-4f; }
 
+// Looks for a joint in Prepare, as an animator binding its clips does.
+class JointProbe : public Component {
+ public:
+  std::string path;
+  bool found = false;
+  static void Describe(TypeBuilder<JointProbe>& t) { t.Field("path", &JointProbe::path); }
+
+ protected:
+  void Prepare() override { found = node().Find(path) != nullptr; }
+};
+
 class FigureTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterGraphicsTypes(world.types());
+    world.types().Add<JointProbe>("JointProbe");
     world.set_strict(true);
     mesh.joints = {
         {"root", -1, {0, 1, 0}, {0, 0, 0}, {1, 1, 1}},
@@ -40,6 +52,7 @@ class FigureTest : public ::testing::Test {
     return *node->GetComponent<Figure>();
   }
 
+  testing_support::LogGuard log_guard;
   World world;
   MeshData mesh;
 };
@@ -68,8 +81,24 @@ TEST_F(FigureTest, MakesANodePerJointAtRestThatFollowsTheFigure) {
   EXPECT_TRUE(Near(Vec3(joints[2][3]), {1, 1.5f, 0}));
 }
 
+TEST_F(FigureTest, JointsExistBeforeAnyComponentOfTheTreePrepares) {
+  const nlohmann::json data = {
+      {"name", "worker"},
+      {"components", {{{"type", "JointProbe"}, {"path", "hero/root/Bone001/hand"}}}},
+      {"children",
+       {{{"name", "hero"},
+         {"components",
+          {{{"type", "JointProbe"}, {"path", "root/Bone001"}},
+           {{"type", "Figure"}, {"mesh", "hero"}}}}}}}};
+  Node* worker = world.Instantiate(data);
+  ASSERT_NE(worker, nullptr);
+  EXPECT_TRUE(worker->GetComponent<JointProbe>()->found);
+  EXPECT_TRUE(worker->Find("hero")->GetComponent<JointProbe>()->found);
+}
+
 TEST_F(FigureTest, FindsJointNodesTheTemplateAlreadyHas) {
   // Content hangs an effect on the root joint; a copy of a live figure brings its joints along.
+  const int errors_before = LoggedErrorCount();  // earlier tests may have expected some
   Figure& figure = Build({{{"name", "root"}, {"children", {{{"name", "spark"}}}}}});
   Node& hero = figure.node();
   ASSERT_EQ(hero.child_count(), 1);
@@ -81,7 +110,7 @@ TEST_F(FigureTest, FindsJointNodesTheTemplateAlreadyHas) {
   EXPECT_EQ(copy->child_count(), 1);
   EXPECT_EQ(copy->Find("root")->child_count(), 2);  // Bone001 and spark, once each
   EXPECT_EQ(copy->GetComponent<Figure>()->joint_node(2), copy->Find("root/Bone001/hand"));
-  EXPECT_EQ(LoggedErrorCount(), 0);
+  EXPECT_EQ(LoggedErrorCount(), errors_before);
 }
 
 TEST_F(FigureTest, DrawsOneMeshItemWithItsJointsWhenInView) {
@@ -117,7 +146,7 @@ TEST_F(FigureTest, DrawsOnACanvasInCanvasUnitsWithDepth) {
   ctx.list = &list;
   ctx.in_canvas = true;
   ctx.alpha = 0.5f;
-  ctx.view_projection = CanvasViewProjection(1080.0f / 1920.0f);
+  ctx.view_projection = glm::orthoLH_NO(0.0f, 1080.0f, 0.0f, 1920.0f, -5000.0f, 5000.0f);
   figure.Draw(ctx);
   ASSERT_EQ(list.items.size(), 1u);
   const DrawItem& item = list.items[0];

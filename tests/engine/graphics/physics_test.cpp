@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/log_guard.h"
+
 #include "engine/graphics/box_collider.h"
 #include "engine/scene/world.h"
 
@@ -23,6 +25,7 @@ class Raycast : public ::testing::Test {
     return hit ? hit->node->name() : "";
   }
 
+  testing_support::LogGuard log_guard;
   World world;
   int chests = world.LayerIndex("ChestBox");
   std::uint32_t chest_mask = World::LayerMask(chests);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/log_guard.h"
+
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -26,6 +28,7 @@ class SpriteRendererTest : public ::testing::Test {
     return list;
   }
 
+  testing_support::LogGuard log_guard;
   World world;
   TextureData page;
   SpriteData bar;
@@ -51,7 +54,7 @@ TEST_F(SpriteRendererTest, DrawsItsRectangleFromThePivotWithItsPartOfThePage) {
   EXPECT_FLOAT_EQ(top_right.uv.y, 32.0f / 128);
 }
 
-TEST_F(SpriteRendererTest, FillParametersByNameMakeAFillBar) {
+TEST_F(SpriteRendererTest, FillParametersByNameCutTheBarAndTintIt) {
   const Color red{0.98f, 0.26f, 0.27f, 1};
   renderer.SetFloat("_FillAmount", 0.25f);
   renderer.SetColor("_Color", red);
@@ -59,11 +62,18 @@ TEST_F(SpriteRendererTest, FillParametersByNameMakeAFillBar) {
   ASSERT_EQ(list.items.size(), 1u);
   const DrawItem& item = list.items[0];
   EXPECT_EQ(item.material, DrawMaterial::FillBar);
-  EXPECT_EQ(item.params[0], Vec4(0.25f, 64.0f / 256, 164.0f / 256, 0));
+  EXPECT_FLOAT_EQ(item.params[0].x, 0.25f);
   EXPECT_EQ(item.params[1], red);
   EXPECT_FLOAT_EQ(renderer.GetFloat("_FillAmount"), 0.25f);
+  // A quarter of the bar, and a quarter of its picture.
+  const DrawVertex& top_right = list.vertices[2];
+  EXPECT_FLOAT_EQ(top_right.position.x, 0.25f);
+  EXPECT_FLOAT_EQ(top_right.uv.x, (64.0f + 25) / 256);
 
-  // Once the time has run out the fill goes below zero: nothing of the bar shows.
+  // Past full it shows all of it; once the time has run out the fill goes below zero and
+  // nothing of the bar shows.
+  renderer.SetFloat("_FillAmount", 1.5f);
+  EXPECT_FLOAT_EQ(Drawn().vertices[2].position.x, 1);
   renderer.SetFloat("_FillAmount", -0.1f);
   EXPECT_TRUE(Drawn().items.empty());
 }

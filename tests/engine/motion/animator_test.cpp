@@ -33,6 +33,20 @@ class Recorder : public Component {
   }
 };
 
+// Flies a route whose last event hides it.
+class Dragon : public Component {
+ public:
+  int boxes = 0, finishes = 0;
+  void ToBox() { ++boxes; }
+  void ToFinish() {
+    ++finishes;
+    node().SetActive(false);
+  }
+  static void Describe(TypeBuilder<Dragon>& t) {
+    t.Method("ToBox", &Dragon::ToBox).Method("ToFinish", &Dragon::ToFinish);
+  }
+};
+
 // A graphic with a tint and a "_Fill" parameter.
 class Swatch : public Component, public Tintable, public FloatParameterTarget {
  public:
@@ -40,9 +54,9 @@ class Swatch : public Component, public Tintable, public FloatParameterTarget {
   float fill = 0;
   Color tint() const override { return color; }
   void set_tint(Color c) override { color = c; }
-  int FindFloatParameter(std::string_view name) const override { return name == "_Fill" ? 0 : -1; }
-  float GetFloatParameter(int) const override { return fill; }
-  void SetFloatParameter(int, float v) override { fill = v; }
+  bool HasFloatParameter(std::string_view name) const override { return name == "_Fill"; }
+  float GetFloatParameter(std::string_view) const override { return fill; }
+  void SetFloatParameter(std::string_view, float v) override { fill = v; }
 };
 
 // What game code sees of the animator in each Update.
@@ -261,6 +275,27 @@ TEST_F(Animators, FireEventsPassedInOneStepInTimeOrder) {
   EXPECT_THAT(recorder_->calls, ElementsAre("A", "B", "Mark 2.500000", "C"));
   Run(2.0f);
   EXPECT_EQ(recorder_->calls.size(), 4u);
+}
+
+TEST_F(Animators, PlayAgainAfterAnEventHidTheirNode) {
+  world().types().Add<Dragon>("Dragon");
+  Node& flyer = world().NewNode("boxDragon");
+  Dragon& dragon = flyer.AddComponent<Dragon>();
+  AddClip("route", 1, false, {}, {{0.5f, "ToBox"}, {1.0f, "ToFinish"}});
+  Animator& animator = Animate(
+      flyer,
+      AddController("dragon",
+                    ControllerData{"idle", {State("idle", ""), State("path1", "route")}, {}}));
+  for (int delivery = 1; delivery <= 2; ++delivery) {
+    SCOPED_TRACE(delivery);
+    flyer.SetActive(true);
+    animator.Play("path1");
+    Run(2.0f, 0.25f);
+    EXPECT_EQ(dragon.boxes, delivery);
+    EXPECT_EQ(dragon.finishes, delivery);
+    EXPECT_FALSE(flyer.active_self());
+    EXPECT_TRUE(animator.CurrentStateIs("idle"));
+  }
 }
 
 TEST_F(Animators, ReturnToTheDefaultStateWhenTheirNodeIsActivatedAgain) {

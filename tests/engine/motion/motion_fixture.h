@@ -10,22 +10,20 @@
 #include "engine/core/log.h"
 #include "engine/motion/motion_types.h"
 #include "engine/scene/world.h"
+#include "support/log_guard.h"
 
 namespace engine::testing {
 
 class MotionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetLogSink([this](LogLevel level, std::string_view text) {
-      if (level == LogLevel::Error) errors_.emplace_back(text);
-    });
     world_ = std::make_unique<World>();
     RegisterMotionComponents(world_->types());
   }
   void TearDown() override {
-    world_.reset();
-    SetLogSink({});
-    for (const std::string& e : errors_) ADD_FAILURE() << "unexpected error: " << e;
+    world_.reset();  // errors while it goes count too
+    // The errors a test expected and took must not reach the count that later tests read.
+    ResetLogCounters();
   }
 
   World& world() { return *world_; }
@@ -33,11 +31,11 @@ class MotionTest : public ::testing::Test {
   void Run(float seconds, float dt = 1.0f / 64) {
     for (int i = 0, n = static_cast<int>(seconds / dt + 0.5f); i < n; ++i) world_->Step(dt);
   }
-  std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
+  std::vector<std::string> TakeErrors() { return log_.TakeErrors(); }
 
  private:
+  testing_support::LogGuard log_;
   std::unique_ptr<World> world_;
-  std::vector<std::string> errors_;
 };
 
 }  // namespace engine::testing
