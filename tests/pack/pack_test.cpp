@@ -359,6 +359,14 @@ TEST_F(PackTest, ManifestAndRebakingOnlyWhatChanged) {
   EXPECT_EQ(second.at("multi/b"), first.at("multi/b"));
   EXPECT_EQ(second.at("StreamingAssets"), first.at("StreamingAssets"));
 
+  // One bundle alone: the others are left as they are, and rebaking it alone changes nothing.
+  Write("b/t.txt", "b2");
+  ASSERT_EQ(Pack("a"), 0) << messages;
+  EXPECT_EQ(times(), second);
+  ASSERT_EQ(Pack("b"), 0) << messages;
+  EXPECT_EQ(Bundle("multi/b")->Find<engine::TextData>("t")->text, "b2");
+  EXPECT_EQ(times().at("multi/a"), second.at("multi/a"));
+
   fs::remove_all(root_ / "content" / "a");
   ASSERT_EQ(Pack(), 0) << messages;
   EXPECT_FALSE(fs::exists(Out() + "/multi/a")) << "a bundle that is gone leaves the package";
