@@ -387,7 +387,9 @@ class Packer {
     std::set<std::string> keys;
     for (const BundleSource& b : tree_.bundles) keys.insert(b.key());
     for (const auto& [key, entry] : OldBundles().items()) {
-      if (keys.count(key) || key.find("..") != std::string::npos) continue;
+      // Only bundle files below the package folder, whatever the state file says.
+      const bool bundle_key = key.rfind("multi/", 0) == 0 || key.rfind("single/", 0) == 0;
+      if (keys.count(key) || !bundle_key || key.find("..") != std::string::npos) continue;
       fs::remove(fs::path(options_.out) / key);
     }
   }
