@@ -93,10 +93,13 @@ class RenderTest : public ::testing::Test {
     EXPECT_TRUE(made) << error;
     return made;
   }
-  Picture Paint(const DrawList& list) { return Paint(*renderer, list); }
-  static Picture Paint(Renderer& with, const DrawList& list) {
+  // Draws the list over the whole target, or into the area x, y, width, height of it.
+  Picture Paint(const DrawList& list, Vec4 area = {0, 0, kWidth, kHeight}) {
+    return Paint(*renderer, list, area);
+  }
+  static Picture Paint(Renderer& with, const DrawList& list, Vec4 area = {0, 0, kWidth, kHeight}) {
     context_->Bind();
-    with.Draw(list, kWidth, kHeight);
+    with.Draw(list, int(area.z), int(area.w), int(area.x), int(area.y));
     return context_->Read();
   }
 

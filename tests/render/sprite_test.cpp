@@ -55,6 +55,7 @@ TEST_F(SpriteTest, ClipKeepsEverythingInsideItsRectangle) {
     Vec4 viewport;
     Vec4 clip;      // in the pass's units
     Vec4 expected;  // pixels: x, y, width, height
+    Vec4 target{0, 0, kWidth, kHeight};
   };
   // The pass's units span the viewport: a clip at (50, 40) of a half viewport on the right
   // lands at 100 + 25 pixels.
@@ -62,6 +63,7 @@ TEST_F(SpriteTest, ClipKeepsEverythingInsideItsRectangle) {
       {"whole target", {0, 0, 1, 1}, {50, 40, 60, 30}, {50, 40, 60, 30}},
       {"right half", {0.5f, 0, 0.5f, 1}, {50, 40, 60, 30}, {125, 40, 30, 30}},
       {"beyond the edge", {0, 0, 1, 1}, {150, 100, 100, 100}, {150, 100, 50, 60}},
+      {"offset target", {0, 0, 1, 1}, {50, 40, 60, 30}, {125, 100, 30, 15}, {100, 80, 100, 80}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -69,7 +71,7 @@ TEST_F(SpriteTest, ClipKeepsEverythingInsideItsRectangle) {
     list.passes.push_back(PixelPass());
     list.passes.back().viewport = c.viewport;
     AddQuad(list, DrawMaterial::Sprite, {-50, -50}, {300, 300}, kRed).clip = c.clip;
-    const Picture p = Paint(list);
+    const Picture p = Paint(list, c.target);
     int red = 0, leaked = 0;
     for (int y = 0; y < kHeight; ++y) {
       for (int x = 0; x < kWidth; ++x) {

@@ -128,8 +128,10 @@ struct Renderer::State {
     glUniformMatrix4fv(shader.uniforms.view_projection, 1, GL_FALSE, &view_projection[0][0]);
   }
 
-  void BeginPass(const DrawPass& pass, int width, int height) {
+  void BeginPass(const DrawPass& pass, int width, int height, int x, int y) {
     viewport = ViewportPixels(pass, width, height);
+    viewport.x += x;
+    viewport.y += y;
     view_projection = pass.view_projection;
     eye = EyeOf(pass.view_projection);
     const float light_length = glm::length(pass.light_direction);
@@ -256,7 +258,7 @@ void Renderer::ForgetAssets() {
   state_->meshes.Clear();
 }
 
-void Renderer::Draw(const DrawList& list, int width, int height) {
+void Renderer::Draw(const DrawList& list, int width, int height, int x, int y) {
   stats_ = {};
   if (width <= 0 || height <= 0) return;
   State& s = *state_;
@@ -270,7 +272,7 @@ void Renderer::Draw(const DrawList& list, int width, int height) {
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glViewport(0, 0, width, height);
+  glViewport(x, y, width, height);
   glClearColor(0, 0, 0, 1);
   glClearDepthf(1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -278,7 +280,7 @@ void Renderer::Draw(const DrawList& list, int width, int height) {
 
   std::size_t next = 0;
   for (int p = 0; p < static_cast<int>(list.passes.size()); ++p) {
-    s.BeginPass(list.passes[p], width, height);
+    s.BeginPass(list.passes[p], width, height, x, y);
     for (; next < s.batches.size() && s.batches[next].pass == p; ++next) {
       const Batch& batch = s.batches[next];
       if (s.viewport.empty() || !s.Clip(*batch.item)) continue;

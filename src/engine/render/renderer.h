@@ -9,7 +9,7 @@
 //               renderer->Draw(list, drawable_width, drawable_height); swap buffers
 //
 // Draw paints into the framebuffer bound at the time, which needs a depth buffer for figures.
-// It clears the whole target to opaque black first, then runs the passes in order; blending is
+// It clears the framebuffer to opaque black first, then runs the passes in order; blending is
 // premultiplied alpha. Pictures and figures are uploaded on first use and kept while they are
 // drawn; glyph pages again whenever their version changes.
 #include <memory>
@@ -39,8 +39,10 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Paints the list into the bound framebuffer of width x height pixels.
-  void Draw(const DrawList& list, int width, int height);
+  // Paints the list into width x height pixels of the bound framebuffer, from (x, y) up and to
+  // the right of its bottom-left corner (a window that letterboxes the screen gives the offset).
+  // The whole framebuffer is cleared first.
+  void Draw(const DrawList& list, int width, int height, int x = 0, int y = 0);
   // Of the last Draw.
   const RenderStats& stats() const { return stats_; }
   int max_joints() const;
