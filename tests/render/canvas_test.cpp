@@ -2,8 +2,10 @@
 #include "engine/graphics/collect_draws.h"
 #include "engine/scene/world.h"
 #include "engine/ui/clip_rect.h"
+#include "engine/ui/font_fixture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_components.h"
 #include "render_fixture.h"
 
@@ -63,6 +65,26 @@ TEST_F(CanvasTest, ImageAppearsWhereItsRectangleIsAndItsClipHoldsIt) {
     SCOPED_TRACE(::testing::Message() << x << "," << y);
     EXPECT_EQ(PixelAt(p, x, y).g, 0) << "the clipped image leaks";
   }
+}
+
+TEST_F(CanvasTest, TextStandsUpright) {
+  FontData font;
+  REQUIRE_TEST_FONT(font);
+  Text& text = Box("label", nullptr, {0, 0}, {150, 100}).AddComponent<Text>();
+  text.font = &font;
+  text.text = std::string(1, 'T');
+  text.font_size = 80 * kUnitsPerPixel;
+  text.alignment = TextAnchor::MiddleCenter;
+  const Picture p = PaintWorld();
+  // Lit pixels in each row, bottom up.
+  std::vector<int> rows;
+  for (int y = 0; y < kHeight; ++y) {
+    int lit = 0;
+    for (int x = 0; x < kWidth; ++x) lit += PixelAt(p, x, y).r > 200;
+    if (lit > 0) rows.push_back(lit);
+  }
+  ASSERT_GT(rows.size(), 30u);
+  EXPECT_GT(rows[rows.size() - 4], 2 * rows[3]) << "the bar of the T is at the top";
 }
 
 }  // namespace
