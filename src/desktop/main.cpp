@@ -1,1 +1,19 @@
-int main() { return 0; }
+// orebright: the game in a desktop window.
+#include <cstdio>
+
+#include "desktop/demo_app.h"
+#include "desktop/host.h"
+#include "desktop/options.h"
+
+int main(int argc, char** argv) {
+  desktop::HostOptions options;
+  const desktop::ParseResult parsed = desktop::ParseHostOptions(argc, argv, options);
+  if (parsed.exit_code) {
+    if (!parsed.error.empty()) std::fprintf(stderr, "orebright: %s\n", parsed.error.c_str());
+    if (!parsed.help.empty()) std::fputs(parsed.help.c_str(), stdout);
+    return *parsed.exit_code;
+  }
+  return desktop::RunHost(options, [&options] {
+    return options.demo ? desktop::CreateDemoApp() : engine::CreateGameApp();
+  });
+}
