@@ -31,11 +31,25 @@ int Fail(const std::string& line) {
   return 1;
 }
 
+constexpr const char* kNoDisplay =
+    "No display to open the window on (is DISPLAY or WAYLAND_DISPLAY set?)";
+
+bool HasEnv(const char* name) {
+  const char* value = SDL_getenv(name);
+  return value && *value;
+}
+
 // SDL's video, started and stopped with the run. SDL turns SIGINT and SIGTERM into a quit event.
 class SdlVideo {
  public:
   bool Start(std::string& error) {
     SDL_SetHint(SDL_HINT_APP_NAME, "Orebright");
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool named = asked && *asked;
+    if (!named && !HasEnv("DISPLAY") && !HasEnv("WAYLAND_DISPLAY")) {
+      error = kNoDisplay;
+      return false;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       error = std::string("Cannot open the display: ") + SDL_GetError();
       return false;
@@ -44,9 +58,8 @@ class SdlVideo {
     // Without a display SDL falls back on drivers that show nothing; a game nobody can see
     // would only hold the data folder. They still serve when asked for by name.
     const std::string driver = SDL_GetCurrentVideoDriver();
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
-      error = "No display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set)";
+    if ((driver == "offscreen" || driver == "dummy") && !named) {
+      error = kNoDisplay;
       return false;
     }
     return true;
