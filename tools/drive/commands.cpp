@@ -138,6 +138,18 @@ const std::map<std::string, Handler>& Handlers() {
          if (!result) throw std::runtime_error(error);
          return json{{"draws", result->draws}, {"triangles", result->triangles}};
        }},
+      {"answer",
+       [](Harness& h, const Args& a) {
+         if (a.words.size() < 2) throw std::invalid_argument("answer wants METHOD [TEXT]");
+         std::string error;
+         if (!h.Answer(a.Word(1), a.rest_after_first, error)) throw std::runtime_error(error);
+         return json(nullptr);
+       }},
+      {"calls",
+       [](Harness& h, const Args& a) {
+         a.Count(0);
+         return h.TakeCalls();
+       }},
       {"stats",
        [](Harness& h, const Args& a) {
          a.Count(0);

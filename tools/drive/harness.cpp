@@ -3,8 +3,10 @@
 #include <chrono>
 #include <ctime>
 
+#include "desktop/standin_plugin.h"
 #include "engine/input/input.h"
 #include "engine/runtime/engine_types.h"
+#include "platform_sdk/bridge/plugin_bridge.h"
 
 namespace drive {
 namespace {
@@ -47,10 +49,15 @@ Harness::~Harness() {
   if (app_ && world_) app_->Quit(*world_);
   app_.reset();
   world_.reset();
+  bridge_.reset();
+  plugin_.reset();
 }
 
 bool Harness::Start(std::string& error) {
   wall_clock_ = options_.clock >= 0 ? options_.clock : LocalNow();
+  plugin_ = std::make_unique<desktop::StandinPlugin>(
+      desktop::StandinOptions{options_.data_dir, options_.manual_plugin});
+  bridge_ = std::make_unique<QuillonGame::Tools::PluginBridge>(plugin_.get());
   world_ = std::make_unique<engine::World>(engine::WorldSettings{options_.screen});
   engine::RegisterEngineTypes(world_->types());
   world_->set_wall_clock(wall_clock_);
@@ -63,7 +70,10 @@ bool Harness::Start(std::string& error) {
   return true;
 }
 
-void Harness::BeginFrame() { world_->System<engine::Input>().BeginFrame(); }
+void Harness::BeginFrame() {
+  bridge_->DeliverAnswers(world_->time());
+  world_->System<engine::Input>().BeginFrame();
+}
 
 void Harness::EndFrame() {
   app_->BeforeStep(*world_);
@@ -123,11 +133,21 @@ void Harness::Back() {
 }
 
 void Harness::Away(double seconds) {
+  plugin_->PressHome();
+  bridge_->DeliverAnswers(world_->time());
   app_->Pause(*world_);
   wall_clock_ += seconds;
   world_->set_wall_clock(wall_clock_);
   app_->Resume(*world_);
   Frame();
 }
+
+bool Harness::Answer(const std::string& method, const std::string& text, std::string& error) {
+  if (!plugin_->Answer(method, text, error)) return false;
+  Frame();
+  return true;
+}
+
+nlohmann::json Harness::TakeCalls() { return desktop::StandinPlugin::ToJson(plugin_->TakeCalls()); }
 
 }  // namespace drive

@@ -7,9 +7,18 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/math.h"
 #include "engine/runtime/app.h"
 #include "engine/scene/world.h"
+
+namespace desktop {
+class StandinPlugin;
+}
+namespace QuillonGame::Tools {
+class PluginBridge;
+}
 
 namespace drive {
 
@@ -63,6 +72,11 @@ class Harness {
   // Draws the frame at the screen's size into a PNG file.
   std::optional<ShotResult> Shot(const std::string& file, std::string& error);
 
+  // The plug-in calls a method of the game with a text; false with a reason when it cannot.
+  bool Answer(const std::string& method, const std::string& text, std::string& error);
+  // The plug-in calls since the last time: [{"method", "args"}].
+  nlohmann::json TakeCalls();
+
   engine::World& world() { return *world_; }
   std::size_t LiveTweens() const;
   const HarnessOptions& options() const { return options_; }
@@ -73,6 +87,9 @@ class Harness {
   void EndFrame();
 
   HarnessOptions options_;
+  // Declared before the world: the bridge outlives it.
+  std::unique_ptr<desktop::StandinPlugin> plugin_;
+  std::unique_ptr<QuillonGame::Tools::PluginBridge> bridge_;
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::App> app_;
   double wall_clock_ = 0;

@@ -123,15 +123,16 @@ engine::ClipData ReadClip(const YAML::Node& at, const YamlReader& yaml, const Fi
                                     " (position.x, rotation.y, scale.z, scale, active, color.r, "
                                     "float.NAME)");
         }
-        const YAML::Node spec = prop.second;
+        const YAML::Node written = prop.second;
         Ease ease = properties[0] == ClipProperty::Active ? Ease::Step : Ease::Smooth;
-        if (spec.IsMap()) {
-          yaml.OnlyKeys(spec, {"ease", "keys"});
-          if (spec["ease"].IsDefined() && !EaseFrom(yaml.String(spec["ease"], "ease"), ease)) {
-            yaml.Fail(spec["ease"], "ease is smooth, linear or step");
+        if (written.IsMap()) {
+          yaml.OnlyKeys(written, {"ease", "keys"});
+          if (written["ease"].IsDefined() &&
+              !EaseFrom(yaml.String(written["ease"], "ease"), ease)) {
+            yaml.Fail(written["ease"], "ease is smooth, linear or step");
           }
         }
-        const YAML::Node keys = spec.IsMap() ? spec["keys"] : spec;
+        const YAML::Node keys = written.IsMap() ? written["keys"] : written;
         yaml.RequireList(keys, "keys");
         engine::ClipCurve curve;
         curve.path = path;

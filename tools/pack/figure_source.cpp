@@ -25,12 +25,21 @@ json LodJson(const engine::MeshLod& lod) {
 
 json VecJson(engine::Vec3 v) { return {v.x, v.y, v.z}; }
 
+// The island shows many figures at once, and triangles are what a frame pays for.
+constexpr std::size_t kMaxCoarseTriangles = 1500;
+
 }  // namespace
 
 void PackFigure(PackContext& context, const SourceFile& file) {
   const Figure figure = ReadFigure(file.path, file.stem);
   const engine::MeshLod fine = BuildLod(figure, false);
   const engine::MeshLod coarse = BuildLod(figure, true);
+  if (coarse.indices.size() / 3 > kMaxCoarseTriangles) {
+    Fail(file.path, 0,
+         "the coarse mesh has " + std::to_string(coarse.indices.size() / 3) +
+             " triangles, more than " + std::to_string(kMaxCoarseTriangles) +
+             ": lower detail.coarse or leave small parts out of it");
+  }
   const std::vector<engine::Mat4> rest = JointMatrices(figure);
   engine::Vec3 low(1e9f), high(-1e9f);
   for (const engine::MeshVertex& v : fine.vertices) {

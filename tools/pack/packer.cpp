@@ -267,9 +267,16 @@ class Packer {
     if (failure) std::rethrow_exception(failure);
   }
 
+  // What the last run recorded per bundle key (an empty map when nothing was).
+  const json& OldBundles() const {
+    static const json none = json::object();
+    const auto it = old_state_.find("bundles");
+    return it != old_state_.end() && it->is_object() ? *it : none;
+  }
   json OldEntry(const std::string& key) const {
-    const json& bundles = old_state_["bundles"];
-    return bundles.is_object() && bundles.contains(key) ? bundles[key] : json();
+    const json& bundles = OldBundles();
+    const auto it = bundles.find(key);
+    return it == bundles.end() ? json() : *it;
   }
 
   void Bake(int i) {
@@ -286,12 +293,18 @@ class Packer {
       }
     };
     if (!wanted_[i]) {
-      if (known) take_old();
+      // Left as the last run baked it: its hash stands for it in its dependents' hashes.
+      if (known) {
+        take_old();
+        if (old.contains("hash") && old["hash"].is_string()) hashes_[i] = old["hash"];
+      }
       return;
     }
     hashes_[i] = InputHash(i);
     const fs::path file = fs::path(options_.out) / b.key();
-    if (known && old.value("hash", "") == hashes_[i] && fs::exists(file)) {
+    const bool same = known && old.contains("hash") && old["hash"].is_string() &&
+                      old["hash"].get<std::string>() == hashes_[i];
+    if (same && fs::exists(file)) {
       take_old();
       return;
     }
@@ -371,17 +384,18 @@ class Packer {
 
   // Bundle files of an earlier run whose bundles are gone.
   void RemoveStale() const {
-    if (!old_state_["bundles"].is_object()) return;
     std::set<std::string> keys;
     for (const BundleSource& b : tree_.bundles) keys.insert(b.key());
-    for (const auto& [key, entry] : old_state_["bundles"].items()) {
-      if (keys.count(key) || key.find("..") != std::string::npos) continue;
+    for (const auto& [key, entry] : OldBundles().items()) {
+      // Only bundle files below the package folder, whatever the state file says.
+      const bool bundle_key = key.rfind("multi/", 0) == 0 || key.rfind("single/", 0) == 0;
+      if (keys.count(key) || !bundle_key || key.find("..") != std::string::npos) continue;
       fs::remove(fs::path(options_.out) / key);
     }
   }
 
   void SaveState() const {
-    json bundles = old_state_["bundles"].is_object() ? old_state_["bundles"] : json::object();
+    json bundles = OldBundles();
     std::set<std::string> keys;
     for (std::size_t i = 0; i < tree_.bundles.size(); ++i) {
       const std::string key = tree_.bundles[i].key();

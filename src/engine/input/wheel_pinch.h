@@ -16,11 +16,11 @@ namespace engine {
 class WheelPinch {
  public:
   struct Settings {
-    float pixels_per_step = 24;  // change of the fingers' distance per wheel step
-    int frames = 6;              // frames over which one burst of steps is spread
-    float start_gap = 240;       // distance between the fingers when they come down
-    float min_gap = 24;          // the fingers never come closer than this
-    int first_id = 9000;         // ids of the two synthetic fingers: first_id, first_id + 1
+    float pixels_per_step = 8;  // change of the fingers' distance per wheel step
+    int frames = 6;             // frames over which one burst of steps is spread
+    float start_gap = 240;      // distance between the fingers when they come down
+    float min_gap = 24;         // the fingers never come closer than this
+    int first_id = 9000;        // ids of the two synthetic fingers: first_id, first_id + 1
   };
 
   WheelPinch() = default;

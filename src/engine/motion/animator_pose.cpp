@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/motion/animation_targets.h"
-#include "engine/motion/keyframes.h"
+#include "engine/scene/keyframes.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 

@@ -1,5 +1,7 @@
 #include "engine/scene/asset_data.h"
 
+#include "engine/scene/keyframes.h"
+
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -46,24 +48,7 @@ bool ClipPropertyFromName(const std::string& name, ClipProperty& property) {
 }
 
 float CurveData::Evaluate(float time) const {
-  if (keys.empty()) return 0;
-  if (time <= keys.front().time) return keys.front().value;
-  if (time >= keys.back().time) return keys.back().value;
-  const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                     [](float t, const CurveKey& key) { return t < key.time; });
-  const CurveKey& b = *next;
-  const CurveKey& a = *std::prev(next);
-  const float span = b.time - a.time;
-  if (span <= 0) return b.value;
-  const float s = (time - a.time) / span;
-  const float s2 = s * s;
-  const float s3 = s2 * s;
-  const float h00 = 2 * s3 - 3 * s2 + 1;
-  const float h10 = s3 - 2 * s2 + s;
-  const float h01 = -2 * s3 + 3 * s2;
-  const float h11 = s3 - s2;
-  // Tangents are slopes per unit of time, so they scale with the span between the keys.
-  return h00 * a.value + h10 * span * a.out_tangent + h01 * b.value + h11 * span * b.in_tangent;
+  return SampleKeys(std::span<const CurveKey>(keys), time);
 }
 
 }  // namespace engine

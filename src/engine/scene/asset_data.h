@@ -57,7 +57,8 @@ struct SpriteData {
 // In the file: {"joints": [{"name", "parent", "position", "rotation", "scale"}],
 //   "fine"/"coarse": {"vertices": bytes, "indices": bytes}, "bounds": [[min], [max]]}; a vertex is
 //   32 little-endian bytes (position and normal as 3 floats each, colour, joint), an index 4.
-// Vertex positions are in the space of the vertex's joint at rest.
+// Vertex positions are in the space of the vertex's joint at rest. Triangles are wound so that
+// cross(b - a, c - a) points outward: clockwise seen from outside, as a left-handed view sees it.
 struct MeshVertex {
   Vec3 position;
   Vec3 normal;

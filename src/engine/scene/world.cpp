@@ -85,14 +85,8 @@ void World::Unregister(Object& object) {
 }
 
 Node& World::NewNode(std::string name, Node* parent) {
-  auto owned = std::unique_ptr<Node>(new Node(*this, std::move(name)));
-  Node& node = *owned;
-  Register(node);
-  slots_[node.id_.slot].node = std::move(owned);
-  ++live_nodes_;
+  Node& node = NewDetachedNode(std::move(name), parent);
   if (parent) {
-    node.parent_ = parent;
-    parent->children_.push_back(&node);
     node.active_in_hierarchy_ = parent->active_in_hierarchy_;
   } else {
     AddRoot(node);

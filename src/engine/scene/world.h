@@ -94,6 +94,7 @@ class World {
   // --- Services
   TypeRegistry& types() { return types_; }
   AssetIndex& assets() { return assets_; }
+  const AssetIndex& assets() const { return assets_; }
   Random& random() { return random_; }
   // Refuse unknown components, fields and broken references while instantiating (tests).
   void set_strict(bool strict) { strict_ = strict; }

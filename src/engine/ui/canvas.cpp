@@ -4,6 +4,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/ui/pointer_system.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -48,7 +49,10 @@ Canvas* Canvas::Of(const Node& node) {
   return found;
 }
 
-void Canvas::Awake() { Drive(); }
+void Canvas::Awake() {
+  Drive();
+  world().System<PointerSystem>();  // touches reach every canvas once there is one
+}
 
 void Canvas::Drive() {
   RectTransform& rt = rect_transform();

@@ -5,7 +5,8 @@
 // and keeps a root canvas node at the origin, unturned and unscaled, so canvas space is world
 // space for everything below it.
 //
-// Painting: CollectCanvasDraws (canvas_painter.h) adds one pass per canvas.
+// Painting: CollectCanvasDraws (canvas_painter.h) adds one pass per canvas. The first canvas to
+// wake makes the world's PointerSystem, so touches reach the canvases from then on.
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/type_registry.h"

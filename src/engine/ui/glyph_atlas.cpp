@@ -2,17 +2,21 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 
 #include <algorithm>
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/ui/distance_field.h"
 
 namespace engine {
 namespace {
 
-constexpr int kPadding = 1;  // empty pixels between glyphs
+constexpr int kPadding = 1;     // empty pixels between glyphs
+constexpr int kOversample = 4;  // outlines are rendered this many times finer than the atlas
+
+int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int CeilDiv(int a, int b) { return -FloorDiv(-a, b); }
 
 }  // namespace
 
@@ -35,8 +39,6 @@ GlyphAtlas::GlyphAtlas(const FontData& font, int page_size)
     f.library = nullptr;
     return;
   }
-  int spread = kSpread;
-  FT_Property_Set(f.library, "sdf", "spread", &spread);
   if (f.bytes.empty() ||
       FT_New_Memory_Face(f.library, f.bytes.data(), static_cast<FT_Long>(f.bytes.size()), 0,
                          &f.face) != 0) {
@@ -44,7 +46,7 @@ GlyphAtlas::GlyphAtlas(const FontData& font, int page_size)
     f.face = nullptr;
     return;
   }
-  FT_Set_Pixel_Sizes(f.face, 0, kGlyphSize);
+  FT_Set_Pixel_Sizes(f.face, 0, kGlyphSize * kOversample);
   const float units = f.face->units_per_EM > 0 ? f.face->units_per_EM : 1000;
   const float scale = kGlyphSize / units;
   ascender_ = f.face->ascender * scale;
@@ -80,12 +82,31 @@ GlyphAtlas::Glyph GlyphAtlas::Render(char32_t codepoint) {
   glyph.index = FT_Get_Char_Index(face, codepoint);
   if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return glyph;
   FT_GlyphSlot slot = face->glyph;
-  glyph.advance = static_cast<float>(slot->linearHoriAdvance) / 65536.0f;
+  glyph.advance = static_cast<float>(slot->linearHoriAdvance) / 65536.0f / kOversample;
   if (slot->format != FT_GLYPH_FORMAT_OUTLINE || slot->outline.n_points == 0) return glyph;
-  if (FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) return glyph;
+  if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return glyph;
   const FT_Bitmap& bitmap = slot->bitmap;
-  const int width = static_cast<int>(bitmap.width), height = static_cast<int>(bitmap.rows);
-  if (width <= 0 || height <= 0) return glyph;
+  const int fine_w = static_cast<int>(bitmap.width), fine_h = static_cast<int>(bitmap.rows);
+  if (fine_w <= 0 || fine_h <= 0) return glyph;
+
+  // The atlas bitmap: whole atlas pixels around the ink, and the spread beyond them.
+  const int left = FloorDiv(slot->bitmap_left, kOversample) - kSpread;
+  const int top = CeilDiv(slot->bitmap_top, kOversample) + kSpread;
+  const int right = CeilDiv(slot->bitmap_left + fine_w, kOversample) + kSpread;
+  const int bottom = FloorDiv(slot->bitmap_top - fine_h, kOversample) - kSpread;
+  const int width = right - left, height = top - bottom;
+  std::vector<std::uint8_t> fine(static_cast<std::size_t>(width) * height * kOversample *
+                                 kOversample);
+  const int fine_stride = width * kOversample;
+  const int dx = slot->bitmap_left - left * kOversample;
+  const int dy = top * kOversample - slot->bitmap_top;
+  for (int row = 0; row < fine_h; ++row) {
+    const std::uint8_t* src = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+    std::memcpy(&fine[static_cast<std::size_t>(row + dy) * fine_stride + dx], src, fine_w);
+  }
+  const std::vector<std::uint8_t> field = DownsampledDistanceField(
+      fine, width * kOversample, height * kOversample, kOversample, kSpread);
+
   int page = 0, x = 0, y = 0;
   if (!Reserve(width, height, page, x, y)) {
     LogWarning("glyph atlas: a glyph larger than a page is left out");
@@ -93,15 +114,15 @@ GlyphAtlas::Glyph GlyphAtlas::Render(char32_t codepoint) {
   }
   Page& p = pages_[page];
   for (int row = 0; row < height; ++row) {
-    const std::uint8_t* src = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
-    std::memcpy(&p.pixels[static_cast<std::size_t>(y + row) * page_size_ + x], src, width);
+    std::memcpy(&p.pixels[static_cast<std::size_t>(y + row) * page_size_ + x],
+                &field[static_cast<std::size_t>(row) * width], width);
   }
   ++p.version;
   ++version_;
   glyph.has_bitmap = true;
   glyph.page = page;
   glyph.texels = Vec4(x, y, width, height);
-  glyph.offset = Vec2(slot->bitmap_left, slot->bitmap_top - height);
+  glyph.offset = Vec2(left, bottom);
   glyph.size = Vec2(width, height);
   return glyph;
 }

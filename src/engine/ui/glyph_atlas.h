@@ -1,10 +1,11 @@
 #pragma once
-// Signed-distance glyphs of one font, made on the CPU with FreeType and packed into pages that
-// the renderer uploads as textures.
+// Signed-distance glyphs of one font, made on the CPU and packed into pages that the renderer
+// uploads as textures.
 //
-// Every glyph is rendered once, at kGlyphSize pixels per em, as a distance field reaching
-// kSpread pixels beyond the outline on each side. A page is a square of single-channel bytes,
-// row 0 at the top (uv v = 0), pixel (x, y) at pixels[y * size + x]. A byte b stands for the
+// Every glyph is rendered once: FreeType draws its outline four times finer than the atlas,
+// and an exact distance transform of that bitmap gives a field at kGlyphSize pixels per em,
+// reaching kSpread pixels beyond the outline on each side. A page is a square of single-channel
+// bytes, row 0 at the top (uv v = 0), pixel (x, y) at pixels[y * size + x]. A byte b stands for the
 // distance (b / 255 - 0.5) * 2 * kSpread atlas pixels from the outline, positive inside: 0.5 is
 // the edge and one atlas pixel is 1 / (2 * kSpread) = 1/16 of the 0..1 range.
 //

@@ -27,6 +27,44 @@ bool Graphic::HitTest(Vec2 pass_point) const {
   return rect().Contains(local) && IsRaycastLocationValid(local);
 }
 
+namespace {
+
+// Parameters a shader reads before anything sets them, with the value it then assumes.
+bool ShaderDefault(DrawMaterial shader, std::string_view name, float& value) {
+  if (shader == DrawMaterial::FillBar && name == "_FillAmount") {
+    value = 1;
+    return true;
+  }
+  if (shader == DrawMaterial::Spotlight && name == "_Silder") {
+    value = 0;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool Graphic::HasFloatParameter(std::string_view name) const {
+  float unused;
+  return const_cast<Graphic*>(this)->OwnFloat(name) || material.HasProperty(name) ||
+         ShaderDefault(material.shader, name, unused);
+}
+
+float Graphic::GetFloatParameter(std::string_view name) const {
+  if (const float* own = const_cast<Graphic*>(this)->OwnFloat(name)) return *own;
+  float fallback = 0;
+  ShaderDefault(material.shader, name, fallback);
+  return material.GetFloat(name, fallback);
+}
+
+void Graphic::SetFloatParameter(std::string_view name, float value) {
+  if (float* own = OwnFloat(name)) {
+    *own = value;
+  } else {
+    material.SetFloat(name, value);
+  }
+}
+
 void Graphic::Draw(DrawContext& ctx) {
   if (color.a * ctx.alpha <= 0) return;
   mesh_.Clear();

@@ -2,7 +2,12 @@
 // Something painted on a canvas from a mesh in its node's space: images, texts and meshes built
 // by code. A graphic also takes touches: the pointer system finds the topmost graphic under a
 // finger whose raycast_target is set (see pointer_system.h).
+//
+// Clips pose its colour (Tintable) and its named float parameters (FloatParameterTarget): the
+// material's parameters, those its shader knows before they are set ("_FillAmount" of a fill
+// bar, "_Silder" of a spotlight), and the component's own (Image: "fill_amount").
 #include "engine/graphics/draw_list.h"
+#include "engine/motion/animation_targets.h"
 #include "engine/scene/type_registry.h"
 #include "engine/ui/material.h"
 #include "engine/ui/rect.h"
@@ -12,7 +17,7 @@ namespace engine {
 
 class RectTransform;
 
-class Graphic : public Drawable {
+class Graphic : public Drawable, public Tintable, public FloatParameterTarget {
  public:
   Color color{1};
   bool raycast_target = true;
@@ -31,7 +36,15 @@ class Graphic : public Drawable {
 
   void Draw(DrawContext& ctx) override;
 
+  Color tint() const override { return color; }
+  void set_tint(Color c) override { color = c; }
+  bool HasFloatParameter(std::string_view name) const override;
+  float GetFloatParameter(std::string_view name) const override;
+  void SetFloatParameter(std::string_view name, float value) override;
+
  protected:
+  // A float of the component itself that clips may pose by this name, or nullptr.
+  virtual float* OwnFloat(std::string_view name) { return nullptr; }
   void Awake() override;
   // Fills the mesh in the node's space; called for each draw.
   virtual void PopulateMesh(UiMesh& mesh) = 0;

@@ -51,6 +51,9 @@ class Image : public Graphic {
   static void Describe(TypeBuilder<Image>& t);
 
  protected:
+  float* OwnFloat(std::string_view name) override {
+    return name == "fill_amount" ? &fill_amount : nullptr;
+  }
   void PopulateMesh(UiMesh& mesh) override;
   void FillItem(DrawItem& item) const override;
 };

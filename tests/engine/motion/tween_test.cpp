@@ -149,6 +149,24 @@ TEST_F(Tweens, KillTweensOfANodeOrAKey) {
   EXPECT_EQ(LiveTweens(), 1);  // the scale of "other"
 }
 
+TEST_F(Tweens, CallbacksMayKillAndMakeTweens) {
+  Node& node = world().NewNode();
+  TweenHandle other = Tween::LocalMove(node, Vec3(9, 0, 0), 1.0f);
+  TweenHandle next;
+  Tween::Scale(node, 2.0f, 0.25f).OnComplete([&] {
+    other.Kill();
+    Tween::KillTweensOf(node);  // itself included: already ending, so nothing more happens
+    next = Tween::Scale(node, 1.0f, 0.25f).Ease(Easing::Linear);
+  });
+  Run(0.25f);
+  EXPECT_FALSE(other.IsActive());
+  EXPECT_TRUE(next.IsActive());
+  EXPECT_FLOAT_EQ(node.local_scale().x, 2.0f);  // made during the pass: starts next frame
+  world().Step(1.0f / 64);
+  EXPECT_NEAR(node.local_scale().x, 2.0f - 4.0f / 64, 1e-4f);
+  EXPECT_EQ(Tween::LiveCount(), 1);
+}
+
 TEST_F(Tweens, LoopRestartingOrBackAndForth) {
   struct Case {
     const char* name;

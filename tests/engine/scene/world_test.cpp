@@ -127,17 +127,17 @@ TEST_F(WorldTest, DestroyedNodeLeavesLookupsAtOnceAndIsFreedAtTheEndOfTheFrame) 
 }
 
 TEST_F(WorldTest, AHandlerMayDestroyItsOwnNodeAndGoOn) {
+  static std::string survived;  // the component itself is freed at the end of the frame
   struct SelfDestroyer : Component {
     void Update(float) override {
       world().Destroy(&node());
       survived = node().name();
     }
-    std::string survived;
   };
   Node& n = world.NewNode("self");
-  SelfDestroyer& c = n.AddComponent<SelfDestroyer>();
+  n.AddComponent<SelfDestroyer>();
   world.Step(0.016f);
-  EXPECT_EQ(c.survived, "self");
+  EXPECT_EQ(survived, "self");
   EXPECT_EQ(world.live_node_count(), 0u);
 }
 

@@ -204,5 +204,21 @@ TEST_F(ImageTest, MaterialReadsFromContent) {
   EXPECT_EQ(copy->GetComponent<Image>()->material.GetColor("_Color"), Color(1, 0, 0, 1));
 }
 
+TEST_F(ImageTest, ClipsReachColourMaterialParametersAndTheFillAmount) {
+  Image& image = MakeImage();
+  FloatParameterTarget& params = image;
+  Tintable& tint = image;
+  EXPECT_FALSE(params.HasFloatParameter("_FillAmount"));
+  image.material.shader = DrawMaterial::FillBar;
+  ASSERT_TRUE(params.HasFloatParameter("_FillAmount")) << "known to the shader before it is set";
+  EXPECT_EQ(params.GetFloatParameter("_FillAmount"), 1);
+  params.SetFloatParameter("_FillAmount", 0.25f);
+  EXPECT_EQ(image.material.GetFloat("_FillAmount"), 0.25f);
+  params.SetFloatParameter("fill_amount", 0.5f);
+  EXPECT_EQ(image.fill_amount, 0.5f);
+  tint.set_tint({0, 1, 0, 0.5f});
+  EXPECT_EQ(image.color, Color(0, 1, 0, 0.5f));
+}
+
 }  // namespace
 }  // namespace engine::testing
