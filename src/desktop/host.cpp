@@ -11,6 +11,7 @@
 #include "desktop/lifecycle.h"
 #include "desktop/mixer_feed.h"
 #include "desktop/screen_painter.h"
+#include "desktop/standin_plugin.h"
 #include "desktop/wall_clock.h"
 #include "desktop/window.h"
 #include "engine/audio/audio_system.h"
@@ -20,6 +21,7 @@
 #include "engine/runtime/engine_types.h"
 #include "engine/runtime/package.h"
 #include "engine/scene/world.h"
+#include "platform_sdk/bridge/plugin_bridge.h"
 
 namespace desktop {
 namespace {
@@ -96,16 +98,20 @@ class FrameStats {
 // Frames of a started app until the quit event.
 class Runner {
  public:
-  Runner(const HostOptions& options, Window& window, ScreenPainter& painter, engine::World& world,
-         engine::App& app)
+  Runner(const HostOptions& options, Window& window, ScreenPainter& painter, StandinPlugin& plugin,
+         QuillonGame::Tools::PluginBridge& bridge, engine::World& world, engine::App& app)
       : options_(options),
         window_(window),
         painter_(painter),
+        bridge_(bridge),
         world_(world),
         app_(app),
         input_(world.System<engine::Input>()),
         router_(options.screen),
-        lifecycle_(app, world) {}
+        lifecycle_(app, world, [&plugin, &bridge, &world] {
+          plugin.PressHome();
+          bridge.DeliverAnswers(world.time());
+        }) {}
 
   void Run() {
     Clock::time_point last_start = Clock::now();
@@ -114,6 +120,8 @@ class Runner {
       const float dt = std::chrono::duration<float>(start - last_start).count();
       last_start = start;
 
+      // Plug-in answers, then pause or resume, then touches.
+      bridge_.DeliverAnswers(world_.time());
       input_.BeginFrame();
       router_.BeginFrame(input_);
       if (!DeliverEvents()) return;
@@ -173,6 +181,7 @@ class Runner {
   const HostOptions& options_;
   Window& window_;
   ScreenPainter& painter_;
+  QuillonGame::Tools::PluginBridge& bridge_;
   engine::World& world_;
   engine::App& app_;
   engine::Input& input_;
@@ -198,6 +207,14 @@ int RunHost(const HostOptions& options, const AppFactory& make_app) {
   std::unique_ptr<ScreenPainter> painter = ScreenPainter::Create(error);
   if (!painter) return Fail(error);
 
+  // The plug-in and its road outlive the world.
+  auto plugin = std::make_unique<StandinPlugin>(StandinOptions{options.data_dir, false});
+  auto bridge = std::make_unique<QuillonGame::Tools::PluginBridge>(plugin.get());
+  bridge->set_link_opener([](const std::string& link) {
+    if (SDL_OpenURL(link.c_str()) != 0) {
+      engine::LogWarning("Cannot open " + link + ": " + SDL_GetError());
+    }
+  });
   auto world = std::make_unique<engine::World>(engine::WorldSettings{options.screen});
   engine::RegisterEngineTypes(world->types());
   world->System<engine::Input>();
@@ -213,7 +230,7 @@ int RunHost(const HostOptions& options, const AppFactory& make_app) {
   const engine::AppContext context{options.package_dir, options.data_dir, options.screen};
   const bool started = app->Start(*world, context, error);
   if (started) {
-    Runner(options, *window, *painter, *world, *app).Run();
+    Runner(options, *window, *painter, *plugin, *bridge, *world, *app).Run();
     app->Quit(*world);
   }
   // Reverse order of making; the voices stop before the clips they play can go.
@@ -221,6 +238,8 @@ int RunHost(const HostOptions& options, const AppFactory& make_app) {
   sound.reset();
   app.reset();
   world.reset();
+  bridge.reset();
+  plugin.reset();
   painter.reset();
   window.reset();
   return started ? 0 : Fail(error);

@@ -4,8 +4,7 @@ namespace desktop {
 
 void Lifecycle::BeginFrame(double wall_clock) {
   if (have_reading_ && !paused_ && wall_clock - last_reading_ > kGapSeconds) {
-    world_.set_wall_clock(last_reading_);
-    app_.Pause(world_);
+    Pause(last_reading_);
     world_.set_wall_clock(wall_clock);
     app_.Resume(world_);
   }
@@ -17,7 +16,12 @@ void Lifecycle::BeginFrame(double wall_clock) {
 void Lifecycle::Minimise(double wall_clock) {
   if (paused_) return;
   paused_ = true;
+  Pause(wall_clock);
+}
+
+void Lifecycle::Pause(double wall_clock) {
   world_.set_wall_clock(wall_clock);
+  if (home_) home_();
   app_.Pause(world_);
 }
 

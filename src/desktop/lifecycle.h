@@ -1,8 +1,10 @@
 #pragma once
 // When the game goes to the background and comes back: while the window is minimised or
 // hidden, and around a gap in the wall clock (the computer slept, or the process was stopped).
-// The game hears App::Pause and App::Resume in pairs, each with the wall clock set as it should
-// read it.
+// Either is the Home key and then a pause: the game hears the key first, then App::Pause and
+// App::Resume in pairs, each with the wall clock set as it should read it.
+#include <functional>
+
 #include "engine/runtime/app.h"
 #include "engine/scene/world.h"
 
@@ -13,7 +15,9 @@ class Lifecycle {
   // More than this many seconds between two frames counts as a gap.
   static constexpr double kGapSeconds = 2.0;
 
-  Lifecycle(engine::App& app, engine::World& world) : app_(app), world_(world) {}
+  // `home` presses the Home key and delivers what it answers, before each pause.
+  Lifecycle(engine::App& app, engine::World& world, std::function<void()> home = {})
+      : app_(app), world_(world), home_(std::move(home)) {}
 
   // Once a frame, before the step, with this frame's reading. Across a gap the pause sees the
   // last reading before it and the resume this one. Sets the world's wall clock.
@@ -25,8 +29,11 @@ class Lifecycle {
   bool paused() const { return paused_; }
 
  private:
+  void Pause(double wall_clock);
+
   engine::App& app_;
   engine::World& world_;
+  std::function<void()> home_;
   bool paused_ = false;
   bool have_reading_ = false;
   double last_reading_ = 0;
