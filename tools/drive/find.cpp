@@ -76,9 +76,4 @@ std::vector<FoundNode> Harness::Find(std::string_view path) const {
   return found;
 }
 
-std::optional<ShotResult> Harness::Shot(const std::string& file, std::string& error) {
-  error = "pictures are not available in this build";
-  return std::nullopt;
-}
-
 }  // namespace drive

@@ -1,0 +1,303 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+#include "engine/render/batches.h"
+#include "engine/render/gl.h"
+#include "engine/render/mesh_cache.h"
+#include "engine/render/pixel_rect.h"
+#include "engine/render/program.h"
+#include "engine/render/shaders.h"
+#include "engine/render/texture_cache.h"
+#include "engine/ui/glyph_atlas.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMostJoints = 64;
+// Uniform vectors the mesh program needs besides its joints.
+constexpr int kOtherMeshUniforms = 16;
+
+// The uniforms of one program, looked up once.
+struct Uniforms {
+  GLint view_projection = -1;
+  GLint texture = -1;
+  GLint tint = -1;
+  GLint additive = -1;
+  GLint params0 = -1;
+  GLint params1 = -1;
+  GLint joints = -1;
+  GLint to_light = -1;
+  GLint eye = -1;
+};
+
+struct Shader {
+  Program program;
+  Uniforms uniforms;
+
+  bool Build(const std::string& vertex, const std::string& fragment, std::string& error) {
+    if (!program.Build(vertex, fragment, error)) return false;
+    const Program& p = program;
+    uniforms = {p.Uniform("u_view_projection"), p.Uniform("u_texture"),  p.Uniform("u_tint"),
+                p.Uniform("u_additive"),        p.Uniform("u_params0"),  p.Uniform("u_params1"),
+                p.Uniform("u_joints[0]"),       p.Uniform("u_to_light"), p.Uniform("u_eye")};
+    glUseProgram(program.id());
+    if (uniforms.texture >= 0) glUniform1i(uniforms.texture, 0);
+    return true;
+  }
+};
+
+// The eye of a view: a point (w = 1) for a perspective view, or the way towards the viewer
+// (w = 0) for an orthographic one.
+Vec4 EyeOf(const Mat4& view_projection) {
+  const Vec4 h = glm::inverse(view_projection) * Vec4(0, 0, 1, 0);
+  const float length = glm::length(Vec3(h));
+  if (std::abs(h.w) > 1e-6f * length) return Vec4(Vec3(h) / h.w, 1);
+  if (length <= 0) return Vec4(0, 0, -1, 0);
+  return Vec4(-Vec3(h) / length, 0);
+}
+
+}  // namespace
+
+struct Renderer::State {
+  Shader sprite, text, spotlight, mesh;
+  TextureCache textures;
+  MeshCache meshes;
+  GLuint stream_array = 0;
+  GLuint stream_buffer = 0;
+  std::size_t stream_capacity = 0;  // bytes
+  std::vector<Batch> batches;
+  std::vector<DrawVertex> staged;
+  std::vector<Mat4> joint_scratch;
+
+  // Per pass.
+  PixelRect viewport;
+  Mat4 view_projection{1};
+  Vec4 eye{0};
+  Vec3 to_light{0, 1, 0};
+  const Shader* bound = nullptr;
+
+  explicit State(int max_joints) : meshes(max_joints) {}
+  ~State() {
+    if (stream_array) glDeleteVertexArrays(1, &stream_array);
+    if (stream_buffer) glDeleteBuffers(1, &stream_buffer);
+  }
+
+  bool Build(std::string& error) {
+    const std::string mesh_vertex = "#version 300 es\n#define MAX_JOINTS " +
+                                    std::to_string(meshes.max_joints()) + "\n" +
+                                    shaders::kMeshVertexBody;
+    if (!sprite.Build(shaders::kQuadVertex, shaders::kSpriteFragment, error) ||
+        !text.Build(shaders::kQuadVertex, shaders::kTextFragment, error) ||
+        !spotlight.Build(shaders::kQuadVertex, shaders::kSpotlightFragment, error) ||
+        !mesh.Build(mesh_vertex, shaders::kMeshFragment, error)) {
+      return false;
+    }
+    glGenVertexArrays(1, &stream_array);
+    glGenBuffers(1, &stream_buffer);
+    glBindVertexArray(stream_array);
+    glBindBuffer(GL_ARRAY_BUFFER, stream_buffer);
+    constexpr GLsizei stride = sizeof(DrawVertex);
+    auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(DrawVertex, color)));
+    glBindVertexArray(0);
+    return true;
+  }
+
+  void Upload() {
+    const std::size_t bytes = staged.size() * sizeof(DrawVertex);
+    if (bytes == 0) return;
+    glBindBuffer(GL_ARRAY_BUFFER, stream_buffer);
+    if (bytes > stream_capacity) stream_capacity = std::max(bytes, stream_capacity * 2);
+    // A fresh store each frame, so the driver need not wait for last frame's draws.
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(stream_capacity), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), staged.data());
+  }
+
+  void Use(const Shader& shader) {
+    if (bound == &shader) return;
+    bound = &shader;
+    glUseProgram(shader.program.id());
+    glUniformMatrix4fv(shader.uniforms.view_projection, 1, GL_FALSE, &view_projection[0][0]);
+  }
+
+  void BeginPass(const DrawPass& pass, int width, int height, int x, int y) {
+    viewport = ViewportPixels(pass, width, height);
+    viewport.x += x;
+    viewport.y += y;
+    view_projection = pass.view_projection;
+    eye = EyeOf(pass.view_projection);
+    const float light_length = glm::length(pass.light_direction);
+    to_light = light_length > 0 ? -pass.light_direction / light_length : Vec3(0, 1, 0);
+    bound = nullptr;
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+    GLbitfield clear = 0;
+    if (pass.clear_color) {
+      const Color& c = pass.clear;
+      glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+      clear |= GL_COLOR_BUFFER_BIT;
+    }
+    if (pass.clear_depth) {
+      glDepthMask(GL_TRUE);
+      clear |= GL_DEPTH_BUFFER_BIT;
+    }
+    if (clear) glClear(clear);
+  }
+
+  // False when the clip leaves nothing to draw.
+  bool Clip(const DrawItem& item) {
+    PixelRect r = viewport;
+    if (item.clip.z >= 0 && item.clip.w >= 0) r = ClipPixels(item.clip, view_projection, viewport);
+    if (r.empty()) return false;
+    glScissor(r.x, r.y, r.width, r.height);
+    return true;
+  }
+
+  void Depth(const DrawItem& item) {
+    if (item.depth_test) {
+      glEnable(GL_DEPTH_TEST);
+    } else {
+      glDisable(GL_DEPTH_TEST);
+    }
+    // Only figures write depth; flat things are painted in order over and among them.
+    glDepthMask(item.depth_test && item.material == DrawMaterial::Mesh ? GL_TRUE : GL_FALSE);
+  }
+
+  void DrawFlat(const Batch& batch, RenderStats& stats) {
+    const DrawItem& item = *batch.item;
+    const Shader& shader = item.material == DrawMaterial::Text        ? text
+                           : item.material == DrawMaterial::Spotlight ? spotlight
+                                                                      : sprite;
+    Use(shader);
+    const Uniforms& u = shader.uniforms;
+    const Color tint = item.material == DrawMaterial::FillBar ? item.params[1] : Color(1);
+    glUniform4fv(u.tint, 1, &tint[0]);
+    glUniform1f(u.additive, item.material == DrawMaterial::Particle && item.params[0].x >= 0.5f);
+    glUniform4fv(u.params0, 1, &item.params[0][0]);
+    glUniform4fv(u.params1, 1, &item.params[1][0]);
+    glActiveTexture(GL_TEXTURE0);
+    GLuint texture = textures.White();
+    if (item.material == DrawMaterial::Text) {
+      texture = textures.Of(*item.glyphs, item.glyph_page);
+    } else if (item.texture) {
+      texture = textures.Of(*item.texture);
+    }
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindVertexArray(stream_array);
+    glDrawArrays(GL_TRIANGLES, GLint(batch.first_vertex), GLsizei(batch.vertex_count));
+    ++stats.draws;
+    stats.triangles += int(batch.vertex_count / 3);
+  }
+
+  void DrawFigure(const DrawList& list, const DrawItem& item, RenderStats& stats) {
+    const GpuMesh& gpu = meshes.Of(*item.mesh, item.coarse);
+    if (gpu.chunks.empty()) return;
+    Use(mesh);
+    const Uniforms& u = mesh.uniforms;
+    glUniform3fv(u.to_light, 1, &to_light[0]);
+    glUniform4fv(u.eye, 1, &eye[0]);
+    glUniform4fv(u.tint, 1, &item.tint[0]);
+    glBindVertexArray(gpu.vertex_array);
+    // Joints the list holds for this figure; any beyond stand at the figure itself.
+    const std::size_t given =
+        item.first_joint < list.joints.size()
+            ? std::min(item.mesh->joints.size(), list.joints.size() - item.first_joint)
+            : 0;
+    for (const MeshChunk& chunk : gpu.chunks) {
+      joint_scratch.resize(chunk.joints.size());
+      for (std::size_t i = 0; i < chunk.joints.size(); ++i) {
+        const std::uint32_t j = chunk.joints[i];
+        joint_scratch[i] = j < given ? item.model * list.joints[item.first_joint + j] : item.model;
+      }
+      glUniformMatrix4fv(u.joints, GLsizei(joint_scratch.size()), GL_FALSE,
+                         &joint_scratch[0][0][0]);
+      glDrawElements(GL_TRIANGLES, GLsizei(chunk.index_count), GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(std::size_t(chunk.first_index) * 4));
+      ++stats.draws;
+      stats.triangles += int(chunk.index_count / 3);
+    }
+  }
+};
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+std::unique_ptr<Renderer> Renderer::Make(std::string& error, RendererOptions options) {
+  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  if (!version || std::strncmp(version, "OpenGL ES 3", 11) != 0) {
+    error =
+        std::string("drawing needs OpenGL ES 3, the context is ") + (version ? version : "missing");
+    return nullptr;
+  }
+  GLint vectors = 0;
+  glGetIntegerv(GL_MAX_VERTEX_UNIFORM_VECTORS, &vectors);
+  int joints = std::min(kMostJoints, (vectors - kOtherMeshUniforms) / 4);
+  if (options.max_joints > 0) joints = std::min(joints, options.max_joints);
+  if (joints < 3) {
+    error = "the driver has too few uniforms for figures";
+    return nullptr;
+  }
+  std::unique_ptr<Renderer> renderer(new Renderer());
+  renderer->state_ = std::make_unique<State>(joints);
+  if (!renderer->state_->Build(error)) return nullptr;
+  return renderer;
+}
+
+int Renderer::max_joints() const { return state_->meshes.max_joints(); }
+
+void Renderer::ForgetAssets() {
+  state_->textures.Clear();
+  state_->meshes.Clear();
+}
+
+void Renderer::Draw(const DrawList& list, int width, int height, int x, int y) {
+  stats_ = {};
+  if (width <= 0 || height <= 0) return;
+  State& s = *state_;
+  BuildBatches(list, s.batches, s.staged);
+  s.Upload();
+
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glViewport(x, y, width, height);
+  glClearColor(0, 0, 0, 1);
+  glClearDepthf(1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+
+  std::size_t next = 0;
+  for (int p = 0; p < static_cast<int>(list.passes.size()); ++p) {
+    s.BeginPass(list.passes[p], width, height, x, y);
+    for (; next < s.batches.size() && s.batches[next].pass == p; ++next) {
+      const Batch& batch = s.batches[next];
+      if (s.viewport.empty() || !s.Clip(*batch.item)) continue;
+      s.Depth(*batch.item);
+      if (batch.item->material == DrawMaterial::Mesh) {
+        s.DrawFigure(list, *batch.item, stats_);
+      } else {
+        s.DrawFlat(batch, stats_);
+      }
+    }
+  }
+
+  glBindVertexArray(0);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  s.textures.EndFrame();
+  s.meshes.EndFrame();
+}
+
+}  // namespace engine

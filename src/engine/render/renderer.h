@@ -1,0 +1,60 @@
+#pragma once
+// Paints a DrawList with OpenGL ES 3.0. The host makes the context (a window's, or an
+// OffscreenContext) and keeps it current on this thread whenever it calls the renderer, from
+// Make to destruction.
+//
+//   auto renderer = engine::Renderer::Make(error);   // after the context is current
+//   engine::DrawList list;
+//   each frame: list.Clear(); engine::CollectDraws(world, list);
+//               renderer->Draw(list, drawable_width, drawable_height); swap buffers
+//
+// Draw paints into the framebuffer bound at the time, which needs a depth buffer for figures.
+// It clears the framebuffer to opaque black first, then runs the passes in order; blending is
+// premultiplied alpha. Pictures and figures are uploaded on first use and kept while they are
+// drawn; glyph pages again whenever their version changes.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/draw_list.h"
+
+namespace engine {
+
+struct RenderStats {
+  int draws = 0;      // draw calls
+  int triangles = 0;  // triangles those calls drew
+};
+
+struct RendererOptions {
+  // Joints one draw of a figure may hold; a figure with more is drawn in parts. 0: as many as
+  // the driver's uniforms allow, up to 64.
+  int max_joints = 0;
+};
+
+class Renderer {
+ public:
+  // nullptr with a message when the context is not GLES 3 or a program does not build.
+  static std::unique_ptr<Renderer> Make(std::string& error, RendererOptions options = {});
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Paints the list into width x height pixels of the bound framebuffer, from (x, y) up and to
+  // the right of its bottom-left corner (a window that letterboxes the screen gives the offset).
+  // The whole framebuffer is cleared first.
+  void Draw(const DrawList& list, int width, int height, int x = 0, int y = 0);
+  // Of the last Draw.
+  const RenderStats& stats() const { return stats_; }
+  int max_joints() const;
+  // Frees every uploaded picture and figure, for when their bundles are gone.
+  void ForgetAssets();
+
+ private:
+  struct State;
+  Renderer();
+
+  std::unique_ptr<State> state_;
+  RenderStats stats_;
+};
+
+}  // namespace engine

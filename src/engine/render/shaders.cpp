@@ -1,0 +1,122 @@
+#include "engine/render/shaders.h"
+
+namespace engine::shaders {
+
+const char* const kQuadVertex = R"(#version 300 es
+uniform highp mat4 u_view_projection;
+layout(location = 0) in highp vec3 a_position;
+layout(location = 1) in highp vec2 a_uv;
+layout(location = 2) in lowp vec4 a_color;
+out highp vec2 v_uv;
+out lowp vec4 v_color;
+out highp vec2 v_local;
+void main() {
+  v_uv = a_uv;
+  v_color = a_color;
+  v_local = a_position.xy;
+  gl_Position = u_view_projection * vec4(a_position, 1.0);
+}
+)";
+
+const char* const kSpriteFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D u_texture;
+uniform vec4 u_tint;
+uniform float u_additive;
+in vec2 v_uv;
+in lowp vec4 v_color;
+out vec4 o_color;
+void main() {
+  vec4 tint = v_color * u_tint;
+  vec4 c = texture(u_texture, v_uv) * vec4(tint.rgb * tint.a, tint.a);
+  // Additive: colour adds, nothing behind is covered.
+  c.a *= 1.0 - u_additive;
+  o_color = c;
+}
+)";
+
+const char* const kTextFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D u_texture;
+uniform vec4 u_params0;  // outline width in distance units, softness
+uniform vec4 u_params1;  // outline colour, straight alpha
+in vec2 v_uv;
+in lowp vec4 v_color;
+out vec4 o_color;
+void main() {
+  float s = texture(u_texture, v_uv).r;
+  float aa = max(u_params0.y, fwidth(s) * 0.75);
+  float fill = smoothstep(0.5 - aa, 0.5 + aa, s);
+  vec3 rgb = v_color.rgb;
+  float alpha = fill * v_color.a;
+  if (u_params0.x > 0.0) {
+    float edge = 0.5 - u_params0.x;
+    float line = smoothstep(edge - aa, edge + aa, s);
+    rgb = mix(u_params1.rgb, v_color.rgb, fill);
+    alpha = max(alpha, line * u_params1.a);
+  }
+  o_color = vec4(rgb * alpha, alpha);
+}
+)";
+
+const char* const kSpotlightFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D u_texture;
+uniform vec4 u_params0;  // centre x, centre y, radius
+in vec2 v_uv;
+in lowp vec4 v_color;
+in vec2 v_local;
+out vec4 o_color;
+void main() {
+  float d = distance(v_local, u_params0.xy);
+  float aa = max(fwidth(d), 1e-4);
+  float outside = u_params0.z > 0.0 ? smoothstep(u_params0.z - aa, u_params0.z + aa, d) : 1.0;
+  vec4 c = texture(u_texture, v_uv) * vec4(v_color.rgb * v_color.a, v_color.a);
+  o_color = c * outside;
+}
+)";
+
+const char* const kMeshVertexBody = R"(
+uniform highp mat4 u_view_projection;
+uniform highp mat4 u_joints[MAX_JOINTS];  // model times joint, per joint of this draw
+uniform highp vec3 u_to_light;            // unit vector towards the light
+uniform highp vec4 u_eye;                 // the eye (w = 1), or the way to it (w = 0)
+uniform lowp vec4 u_tint;
+layout(location = 0) in highp vec3 a_position;
+layout(location = 1) in highp vec3 a_normal;
+layout(location = 2) in lowp vec4 a_color;
+layout(location = 3) in highp uint a_joint;
+out mediump vec4 v_color;
+
+const vec3 kShade = vec3(0.52, 0.50, 0.68);
+const vec3 kLight = vec3(1.08, 1.03, 0.94);
+const float kRim = 0.18;
+
+void main() {
+  highp mat4 m = u_joints[a_joint];
+  highp vec4 world = m * vec4(a_position, 1.0);
+  // Normals through the cofactor matrix, so squash and stretch keep them upright.
+  highp mat3 r = mat3(m);
+  highp vec3 n = cross(r[1], r[2]) * a_normal.x + cross(r[2], r[0]) * a_normal.y +
+                 cross(r[0], r[1]) * a_normal.z;
+  if (dot(r[0], cross(r[1], r[2])) < 0.0) n = -n;
+  n = normalize(n + vec3(0.0, 0.0, 1e-9));
+  highp vec3 to_eye = normalize(u_eye.xyz - world.xyz * u_eye.w);
+  float wrap = clamp(dot(n, u_to_light) * 0.5 + 0.5, 0.0, 1.0);
+  vec3 light = mix(kShade, kLight, wrap);
+  float rim = pow(1.0 - clamp(dot(n, to_eye), 0.0, 1.0), 3.0) * kRim;
+  vec4 base = a_color * u_tint;
+  vec3 rgb = base.rgb * light + vec3(rim);
+  v_color = vec4(rgb * base.a, base.a);
+  gl_Position = u_view_projection * world;
+}
+)";
+
+const char* const kMeshFragment = R"(#version 300 es
+precision mediump float;
+in vec4 v_color;
+out vec4 o_color;
+void main() { o_color = v_color; }
+)";
+
+}  // namespace engine::shaders

@@ -1,0 +1,142 @@
+#include "engine/render/texture_cache.h"
+
+#include <stb_image.h>
+
+#include <memory>
+
+#include "engine/core/log.h"
+#include "engine/ui/glyph_atlas.h"
+
+namespace engine {
+namespace {
+
+constexpr std::uint64_t kUnusedFrames = 60 * 60 * 5;  // five minutes at 60 frames a second
+constexpr std::uint64_t kSweepEvery = 600;
+
+GLuint NewTexture(bool mipmaps) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
+void UploadWhite(GLuint texture) {
+  const std::uint8_t white[4] = {255, 255, 255, 255};
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+}
+
+// Decodes the PNG (top row first, as uvs expect) and uploads it premultiplied; false when it
+// does not decode.
+bool UploadPicture(GLuint texture, const TextureData& data) {
+  int width = 0, height = 0, channels = 0;
+  std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+      data.png.empty() ? nullptr
+                       : stbi_load_from_memory(data.png.data(), static_cast<int>(data.png.size()),
+                                               &width, &height, &channels, 4),
+      stbi_image_free);
+  if (!pixels) return false;
+  stbi_uc* p = pixels.get();
+  for (std::size_t i = 0, n = std::size_t(width) * height; i < n; ++i, p += 4) {
+    const unsigned a = p[3];
+    for (int c = 0; c < 3; ++c) p[c] = static_cast<stbi_uc>((p[c] * a + 127) / 255);
+  }
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels.get());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  return true;
+}
+
+}  // namespace
+
+TextureCache::~TextureCache() {
+  Clear();
+  if (white_) glDeleteTextures(1, &white_);
+}
+
+GLuint TextureCache::White() {
+  if (!white_) {
+    white_ = NewTexture(false);
+    UploadWhite(white_);
+  }
+  return white_;
+}
+
+GLuint TextureCache::Of(const TextureData& data) {
+  Entry& entry = pictures_[&data];
+  entry.last_used = frame_;
+  if (entry.texture && entry.bytes == data.png.data() && entry.byte_count == data.png.size()) {
+    return entry.texture;
+  }
+  if (!entry.texture) entry.texture = NewTexture(true);
+  entry.bytes = data.png.data();
+  entry.byte_count = data.png.size();
+  if (!UploadPicture(entry.texture, data)) {
+    LogError("a texture of " + std::to_string(data.width) + "x" + std::to_string(data.height) +
+             " does not decode as PNG; it is drawn white");
+    UploadWhite(entry.texture);
+  }
+  return entry.texture;
+}
+
+GLuint TextureCache::Of(const GlyphAtlas& atlas, int page) {
+  if (page < 0 || page >= atlas.page_count()) return White();
+  const GlyphAtlas::Page& source = atlas.page(page);
+  const int size = atlas.page_size();
+  if (source.pixels.size() < std::size_t(size) * size) return White();
+  Entry& entry = pages_[{&atlas, page}];
+  entry.last_used = frame_;
+  if (entry.texture && entry.bytes == source.pixels.data() && entry.version == source.version) {
+    return entry.texture;
+  }
+  const bool fresh = !entry.texture || entry.bytes != source.pixels.data();
+  if (!entry.texture) entry.texture = NewTexture(false);
+  glBindTexture(GL_TEXTURE_2D, entry.texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (fresh) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size, size, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 source.pixels.data());
+  } else {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size, size, GL_RED, GL_UNSIGNED_BYTE,
+                    source.pixels.data());
+  }
+  entry.bytes = source.pixels.data();
+  entry.version = source.version;
+  return entry.texture;
+}
+
+template <class Map>
+void TextureCache::Sweep(Map& map) {
+  for (auto it = map.begin(); it != map.end();) {
+    if (frame_ - it->second.last_used > kUnusedFrames) {
+      glDeleteTextures(1, &it->second.texture);
+      it = map.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void TextureCache::EndFrame() {
+  ++frame_;
+  if (frame_ % kSweepEvery != 0) return;
+  Sweep(pictures_);
+  Sweep(pages_);
+}
+
+void TextureCache::Clear() {
+  for (auto& [key, entry] : pictures_) glDeleteTextures(1, &entry.texture);
+  for (auto& [key, entry] : pages_) glDeleteTextures(1, &entry.texture);
+  pictures_.clear();
+  pages_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// GL textures of the frame's pictures: each TextureData decoded and uploaded once, each glyph
+// page uploaded again only when its version changes. Keyed by the asset's address, checked
+// against the address of its bytes so that a new asset in an old one's place is uploaded anew.
+// Entries unused for a few minutes are freed, as their bundles may be gone.
+//
+// Needs the GL context current for every call and for its destruction.
+#include <cstdint>
+#include <map>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/render/gl.h"
+#include "engine/scene/asset_data.h"
+
+namespace engine {
+
+class GlyphAtlas;
+
+class TextureCache {
+ public:
+  TextureCache() = default;
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // Opaque white, for materials without a picture.
+  GLuint White();
+  // The texture of a picture; white when its PNG cannot be decoded (logged once).
+  GLuint Of(const TextureData& data);
+  // A glyph page as a single-channel texture.
+  GLuint Of(const GlyphAtlas& atlas, int page);
+  // Counts a frame and frees what went unused too long.
+  void EndFrame();
+  // Frees every texture but white.
+  void Clear();
+  std::size_t size() const { return pictures_.size() + pages_.size(); }
+
+ private:
+  struct Entry {
+    GLuint texture = 0;
+    const void* bytes = nullptr;  // the asset's pixel storage when uploaded
+    std::size_t byte_count = 0;
+    std::uint64_t version = 0;
+    std::uint64_t last_used = 0;
+  };
+  template <class Map>
+  void Sweep(Map& map);
+
+  std::unordered_map<const TextureData*, Entry> pictures_;
+  std::map<std::pair<const GlyphAtlas*, int>, Entry> pages_;
+  GLuint white_ = 0;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace engine
