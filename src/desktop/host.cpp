@@ -141,7 +141,7 @@ class Runner {
       world_.System<engine::AudioSystem>().Flush();
       int width = 0, height = 0;
       window_.DrawableSize(width, height);
-      const PaintStats paint = painter_.Paint(world_, window_.DrawableLetterbox(), width, height);
+      const PaintStats paint = painter_.Paint(world_, window_.DrawableLetterbox(), height);
       window_.Swap();
 
       const Clock::time_point done = Clock::now();

@@ -1,30 +1,29 @@
 #include "desktop/screen_painter.h"
 
-#include <GLES3/gl3.h>
-
 #include "engine/graphics/collect_draws.h"
 
 namespace desktop {
 
 std::unique_ptr<ScreenPainter> ScreenPainter::Create(std::string& error) {
-  return std::unique_ptr<ScreenPainter>(new ScreenPainter());
+  std::unique_ptr<engine::Renderer> renderer = engine::Renderer::Make(error);
+  if (!renderer) {
+    error = "Cannot draw the game with this OpenGL ES: " + error;
+    return nullptr;
+  }
+  return std::unique_ptr<ScreenPainter>(new ScreenPainter(std::move(renderer)));
 }
 
 ScreenPainter::~ScreenPainter() = default;
 
 PaintStats ScreenPainter::Paint(engine::World& world, const PixelRect& letterbox,
-                                int drawable_width, int drawable_height) {
-  glDisable(GL_SCISSOR_TEST);
-  glViewport(0, 0, drawable_width, drawable_height);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-
+                                int drawable_height) {
   list_.Clear();
   engine::CollectDraws(world, list_);
-  // GL counts rows from the bottom.
-  const int gl_y = drawable_height - (letterbox.y + letterbox.height);
-  glViewport(letterbox.x, gl_y, letterbox.width, letterbox.height);
-  return PaintStats{list_.items.size(), list_.TriangleCount()};
+  // The renderer clears the whole drawable, bars included, and counts rows from the bottom.
+  const int bottom = drawable_height - (letterbox.y + letterbox.height);
+  renderer_->Draw(list_, letterbox.width, letterbox.height, letterbox.x, bottom);
+  const engine::RenderStats& stats = renderer_->stats();
+  return PaintStats{std::size_t(stats.draws), std::size_t(stats.triangles)};
 }
 
 }  // namespace desktop

@@ -7,6 +7,7 @@
 
 #include "desktop/letterbox.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 class World;
@@ -26,11 +27,12 @@ class ScreenPainter {
   ~ScreenPainter();
 
   // `letterbox` is in the drawable's pixels, y from the top.
-  PaintStats Paint(engine::World& world, const PixelRect& letterbox, int drawable_width,
-                   int drawable_height);
+  PaintStats Paint(engine::World& world, const PixelRect& letterbox, int drawable_height);
 
  private:
-  ScreenPainter() = default;
+  explicit ScreenPainter(std::unique_ptr<engine::Renderer> renderer)
+      : renderer_(std::move(renderer)) {}
+  std::unique_ptr<engine::Renderer> renderer_;
   engine::DrawList list_;
 };
 
