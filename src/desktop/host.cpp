@@ -10,6 +10,7 @@
 #include "desktop/input_router.h"
 #include "desktop/lifecycle.h"
 #include "desktop/mixer_feed.h"
+#include "desktop/quit_signals.h"
 #include "desktop/screen_painter.h"
 #include "desktop/standin_plugin.h"
 #include "desktop/wall_clock.h"
@@ -41,11 +42,13 @@ bool HasEnv(const char* name) {
   return value && *value;
 }
 
-// SDL's video, started and stopped with the run. SDL turns SIGINT and SIGTERM into a quit event.
+// SDL's video, started and stopped with the run.
 class SdlVideo {
  public:
   bool Start(std::string& error) {
     SDL_SetHint(SDL_HINT_APP_NAME, "Orebright");
+    // QuitSignals handles them, in a way that also wakes a paused game.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     const bool named = asked && *asked;
     if (!named && !HasEnv("DISPLAY") && !HasEnv("WAYLAND_DISPLAY")) {
@@ -202,6 +205,8 @@ int RunHost(const HostOptions& options, const AppFactory& make_app) {
 
   SdlVideo video;
   if (!video.Start(error)) return Fail(error);
+  QuitSignals signals;
+  if (!signals.Start(error)) return Fail(error);
   std::unique_ptr<Window> window = Window::Open(options.screen, error);
   if (!window) return Fail(error);
   std::unique_ptr<ScreenPainter> painter = ScreenPainter::Create(error);

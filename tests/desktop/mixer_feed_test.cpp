@@ -36,8 +36,10 @@ class MixerFeedTest : public ::testing::Test {
     return start;
   }
 
-  std::unique_ptr<MixerFeed> feed;
+  // The clips outlive the feed that plays them, as the engine promises.
   engine::AudioClip tone = Tone(44100, 2, 2.0);
+  engine::AudioClip other_format = Tone(22050, 1, 2.0);
+  std::unique_ptr<MixerFeed> feed;
 };
 
 TEST_F(MixerFeedTest, EachVoiceHasAChannelUntilStopped) {
@@ -69,7 +71,6 @@ TEST_F(MixerFeedTest, ChannelsGrowWithTheVoices) {
 }
 
 TEST_F(MixerFeedTest, StartsThatSoundAndStartsThatDoNot) {
-  const engine::AudioClip other_format = Tone(22050, 1, 2.0);
   const engine::AudioClip empty;
   struct Case {
     const char* name;
