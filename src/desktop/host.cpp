@@ -101,11 +101,13 @@ class FrameStats {
 // Frames of a started app until the quit event.
 class Runner {
  public:
-  Runner(const HostOptions& options, Window& window, ScreenPainter& painter, StandinPlugin& plugin,
-         QuillonGame::Tools::PluginBridge& bridge, engine::World& world, engine::App& app)
+  Runner(const HostOptions& options, Window& window, ScreenPainter& painter, MixerFeed* sound,
+         StandinPlugin& plugin, QuillonGame::Tools::PluginBridge& bridge, engine::World& world,
+         engine::App& app)
       : options_(options),
         window_(window),
         painter_(painter),
+        sound_(sound),
         bridge_(bridge),
         world_(world),
         app_(app),
@@ -131,7 +133,9 @@ class Runner {
       if (window_.Away()) {
         lifecycle_.Minimise(LocalWallClock());
         router_.CancelAll();
+        if (sound_) sound_->SetPaused(true);
         if (!WaitWhileAway()) return;
+        if (sound_) sound_->SetPaused(false);
         lifecycle_.Restore(LocalWallClock());
         pacer_.Reset();
         last_start = Clock::now();
@@ -184,6 +188,7 @@ class Runner {
   const HostOptions& options_;
   Window& window_;
   ScreenPainter& painter_;
+  MixerFeed* sound_;  // nullptr: silent
   QuillonGame::Tools::PluginBridge& bridge_;
   engine::World& world_;
   engine::App& app_;
@@ -235,7 +240,7 @@ int RunHost(const HostOptions& options, const AppFactory& make_app) {
   const engine::AppContext context{options.package_dir, options.data_dir, options.screen};
   const bool started = app->Start(*world, context, error);
   if (started) {
-    Runner(options, *window, *painter, *plugin, *bridge, *world, *app).Run();
+    Runner(options, *window, *painter, sound.get(), *plugin, *bridge, *world, *app).Run();
     app->Quit(*world);
   }
   // Reverse order of making; the voices stop before the clips they play can go.

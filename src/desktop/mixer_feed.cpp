@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,29 @@ Mix_Chunk* QuickLoad(const std::vector<std::int16_t>& pcm) {
   return Mix_QuickLoad_RAW(bytes, Uint32(pcm.size() * sizeof(std::int16_t)));
 }
 
+// While the device opens, the ALSA library (where SDL uses it) keeps its complaints to itself:
+// a machine without a sound card would print a page of them, and SDL's own error says enough.
+class QuietAlsa {
+ public:
+  QuietAlsa() {
+    library_ = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (library_)
+      set_handler_ = reinterpret_cast<SetHandler>(::dlsym(library_, "snd_lib_error_set_handler"));
+    if (set_handler_) set_handler_(&Nothing);
+  }
+  ~QuietAlsa() {
+    if (set_handler_) set_handler_(nullptr);  // the library's own again
+    if (library_) ::dlclose(library_);
+  }
+
+ private:
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  static void Nothing(const char*, int, const char*, int, const char*, ...) {}
+  void* library_ = nullptr;
+  SetHandler set_handler_ = nullptr;
+};
+
 }  // namespace
 
 std::unique_ptr<MixerFeed> MixerFeed::Open(std::string& error) {
@@ -30,7 +54,11 @@ std::unique_ptr<MixerFeed> MixerFeed::Open(std::string& error) {
     error = SDL_GetError();
     return nullptr;
   }
-  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, kBufferFrames) != 0) {
+  const bool opened = [] {
+    QuietAlsa quiet;
+    return Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, kBufferFrames) == 0;
+  }();
+  if (!opened) {
     error = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
@@ -146,6 +174,14 @@ void MixerFeed::StopVoice(engine::VoiceId id) {
   if (it == voices_.end()) return;
   Release(it->second);
   voices_.erase(it);
+}
+
+void MixerFeed::SetPaused(bool paused) {
+  if (paused) {
+    Mix_Pause(-1);
+  } else {
+    Mix_Resume(-1);
+  }
 }
 
 int MixerFeed::ChannelOf(engine::VoiceId id) const {

@@ -28,6 +28,9 @@ class MixerFeed final : public engine::AudioMixerFeed {
   void SetVoice(engine::VoiceId voice, float volume, float pan) override;
   void StopVoice(engine::VoiceId voice) override;
 
+  // While the game is in the background its time stands still, and so do its voices.
+  void SetPaused(bool paused);
+
   PcmFormat device_format() const { return device_; }
   // The mixer channel of a voice the engine has not stopped yet; -1 for none.
   int ChannelOf(engine::VoiceId voice) const;

@@ -76,6 +76,23 @@ TEST(HostExit, DataFolderIsMadeAndKeptFromASecondCopy) {
   EXPECT_TRUE(game.WaitForLine("quit", Seconds(0)));
 }
 
+TEST(HostExit, WithoutASoundDeviceTheGameRunsSilent) {
+  TempFolder temp;
+  std::map<std::string, std::string> env = Headless();
+  env["SDL_VIDEODRIVER"] = "offscreen";
+  env["SDL_AUDIODRIVER"] = "no-such-device";
+  ChildProcess game(DemoArgs(temp.Path("data")), env);
+  ASSERT_TRUE(game.WaitForLine("started", kStartLimit)) << game.err();
+  game.Signal(SIGINT);
+  EXPECT_EQ(game.WaitForExit(kEventLimit), 0) << game.err();
+  int silent_lines = 0;
+  for (const std::string& line : game.ErrLines()) {
+    if (line.find("the game runs silent") != std::string::npos) ++silent_lines;
+    EXPECT_EQ(line.find("error"), std::string::npos) << line;
+  }
+  EXPECT_EQ(silent_lines, 1) << game.err();
+}
+
 TEST(HostExit, HelpIsNoError) {
   const RunResult help = RunToEnd({kHost, "--help"}, Headless(), kStartLimit);
   EXPECT_EQ(help.exit_code, 0);

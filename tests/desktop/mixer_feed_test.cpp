@@ -1,6 +1,7 @@
 // Voices on SDL_mixer channels, on SDL's dummy sound driver (no device needed).
 #include "desktop/mixer_feed.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -57,6 +58,16 @@ TEST_F(MixerFeedTest, EachVoiceHasAChannelUntilStopped) {
   feed->StopVoice(1);  // again, as for a voice that ended by itself: nothing
   feed->StartVoice(3, Start(&tone));
   EXPECT_EQ(feed->ChannelOf(3), first) << "a freed channel serves again";
+}
+
+TEST_F(MixerFeedTest, VoicesHoldStillWhileTheGameIsAway) {
+  feed->StartVoice(1, Start(&tone));
+  const int channel = feed->ChannelOf(1);
+  feed->SetPaused(true);
+  EXPECT_TRUE(Mix_Paused(channel));
+  feed->SetPaused(false);
+  EXPECT_FALSE(Mix_Paused(channel));
+  EXPECT_TRUE(feed->Sounding(1));
 }
 
 TEST_F(MixerFeedTest, ChannelsGrowWithTheVoices) {
