@@ -225,23 +225,27 @@ int RunHost(const HostOptions& options, const AppFactory& make_app) {
       engine::LogWarning("Cannot open " + link + ": " + SDL_GetError());
     }
   });
+  // Made before the world and closed after it, should anything unwind past the teardown below.
+  std::unique_ptr<MixerFeed> sound = MixerFeed::Open(error);
+  if (!sound) engine::LogInfo("No sound device (" + error + "): the game runs silent");
   auto world = std::make_unique<engine::World>(engine::WorldSettings{options.screen});
   engine::RegisterEngineTypes(world->types());
   world->System<engine::Input>();
-  std::unique_ptr<MixerFeed> sound = MixerFeed::Open(error);
-  if (sound) {
-    world->System<engine::AudioSystem>().set_feed(sound.get());
-  } else {
-    engine::LogInfo("No sound device (" + error + "): the game runs silent");
-  }
+  world->System<engine::AudioSystem>().set_feed(sound.get());
   world->set_wall_clock(LocalWallClock());
 
   std::unique_ptr<engine::App> app = make_app();
   const engine::AppContext context{options.package_dir, options.data_dir, options.screen};
-  const bool started = app->Start(*world, context, error);
-  if (started) {
-    Runner(options, *window, *painter, sound.get(), *plugin, *bridge, *world, *app).Run();
-    app->Quit(*world);
+  bool ran = false;
+  try {
+    if (app->Start(*world, context, error)) {
+      Runner(options, *window, *painter, sound.get(), *plugin, *bridge, *world, *app).Run();
+      app->Quit(*world);
+      ran = true;
+    }
+  } catch (const std::exception& e) {
+    // The game's own callbacks are guarded by the engine; this is what escaped them.
+    error = std::string("The game stopped: ") + e.what();
   }
   // Reverse order of making; the voices stop before the clips they play can go.
   world->System<engine::AudioSystem>().set_feed(nullptr);
@@ -252,7 +256,7 @@ int RunHost(const HostOptions& options, const AppFactory& make_app) {
   plugin.reset();
   painter.reset();
   window.reset();
-  return started ? 0 : Fail(error);
+  return ran ? 0 : Fail(error);
 }
 
 }  // namespace desktop

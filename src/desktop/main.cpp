@@ -1,5 +1,6 @@
 // orebright: the game in a desktop window.
 #include <cstdio>
+#include <exception>
 
 #include "desktop/demo_app.h"
 #include "desktop/host.h"
@@ -13,7 +14,12 @@ int main(int argc, char** argv) {
     if (!parsed.help.empty()) std::fputs(parsed.help.c_str(), stdout);
     return *parsed.exit_code;
   }
-  return desktop::RunHost(options, [&options] {
-    return options.demo ? desktop::CreateDemoApp() : engine::CreateGameApp();
-  });
+  try {
+    return desktop::RunHost(options, [&options] {
+      return options.demo ? desktop::CreateDemoApp() : engine::CreateGameApp();
+    });
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "orebright: %s\n", e.what());
+    return 1;
+  }
 }

@@ -42,8 +42,8 @@ std::unique_ptr<Window> Window::Open(engine::Vec2 screen, std::string& error) {
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   for (int samples : {kSamples, 0}) {
     AskForContext(samples);
-    SDL_Window* window = SDL_CreateWindow("Orebright", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, place.width, place.height, flags);
+    SDL_Window* window =
+        SDL_CreateWindow("Orebright", place.x, place.y, place.width, place.height, flags);
     if (!window) {
       error = std::string("Cannot open a window for OpenGL ES 3.0: ") + SDL_GetError();
       continue;

@@ -1,6 +1,7 @@
 // Voices on SDL_mixer channels, on SDL's dummy sound driver (no device needed).
 #include "desktop/mixer_feed.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -63,6 +64,8 @@ TEST_F(MixerFeedTest, EachVoiceHasAChannelUntilStopped) {
 TEST_F(MixerFeedTest, VoicesHoldStillWhileTheGameIsAway) {
   feed->StartVoice(1, Start(&tone));
   const int channel = feed->ChannelOf(1);
+  // SDL_mixer marks a paused channel with the tick count, which is 0 in SDL's first millisecond.
+  while (SDL_GetTicks() == 0) SDL_Delay(1);
   feed->SetPaused(true);
   EXPECT_TRUE(Mix_Paused(channel));
   feed->SetPaused(false);
