@@ -3,12 +3,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
-#include <chrono>
-#include <thread>
-
-#include "desktop/frame_pacer.h"
-#include "desktop/input_router.h"
-#include "desktop/lifecycle.h"
+#include "desktop/frame_loop.h"
 #include "desktop/mixer_feed.h"
 #include "desktop/quit_signals.h"
 #include "desktop/screen_painter.h"
@@ -26,8 +21,6 @@
 
 namespace desktop {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 int Fail(const std::string& line) {
   fmt::print(stderr, "orebright: {}\n", line);
@@ -77,128 +70,6 @@ class SdlVideo {
   bool started_ = false;
 };
 
-// Averages of the time a frame's own work takes (events, step, painting, swap), for measuring.
-class FrameStats {
- public:
-  static constexpr int kFrames = 120;
-  void Add(Clock::duration work, const PaintStats& paint) {
-    const double ms = std::chrono::duration<double, std::milli>(work).count();
-    sum_ += ms;
-    max_ = std::max(max_, ms);
-    if (++count_ < kFrames) return;
-    engine::LogInfo(
-        fmt::format("frames take {:.2f} ms on average, {:.2f} ms at most; {} draws, "
-                    "{} triangles",
-                    sum_ / count_, max_, paint.draws, paint.triangles));
-    *this = {};
-  }
-
- private:
-  int count_ = 0;
-  double sum_ = 0, max_ = 0;
-};
-
-// Frames of a started app until the quit event.
-class Runner {
- public:
-  Runner(const HostOptions& options, Window& window, ScreenPainter& painter, MixerFeed* sound,
-         StandinPlugin& plugin, QuillonGame::Tools::PluginBridge& bridge, engine::World& world,
-         engine::App& app)
-      : options_(options),
-        window_(window),
-        painter_(painter),
-        sound_(sound),
-        bridge_(bridge),
-        world_(world),
-        app_(app),
-        input_(world.System<engine::Input>()),
-        router_(options.screen),
-        lifecycle_(app, world, [&plugin, &bridge, &world] {
-          plugin.PressHome();
-          bridge.DeliverAnswers(world.time());
-        }) {}
-
-  void Run() {
-    Clock::time_point last_start = Clock::now();
-    while (true) {
-      const Clock::time_point start = Clock::now();
-      const float dt = std::chrono::duration<float>(start - last_start).count();
-      last_start = start;
-
-      // Plug-in answers, then pause or resume, then touches.
-      bridge_.DeliverAnswers(world_.time());
-      input_.BeginFrame();
-      router_.BeginFrame(input_);
-      if (!DeliverEvents()) return;
-      if (window_.Away()) {
-        lifecycle_.Minimise(LocalWallClock());
-        router_.CancelAll();
-        if (sound_) sound_->SetPaused(true);
-        if (!WaitWhileAway()) return;
-        if (sound_) sound_->SetPaused(false);
-        lifecycle_.Restore(LocalWallClock());
-        pacer_.Reset();
-        last_start = Clock::now();
-        continue;
-      }
-
-      lifecycle_.BeginFrame(LocalWallClock());
-      app_.BeforeStep(world_);
-      world_.Step(dt);
-      world_.System<engine::AudioSystem>().Flush();
-      int width = 0, height = 0;
-      window_.DrawableSize(width, height);
-      const PaintStats paint = painter_.Paint(world_, window_.DrawableLetterbox(), height);
-      window_.Swap();
-
-      const Clock::time_point done = Clock::now();
-      if (options_.frame_stats) stats_.Add(done - start, paint);
-      std::this_thread::sleep_until(pacer_.NextStart(done));
-    }
-  }
-
- private:
-  // This frame's events; false on the quit event.
-  bool DeliverEvents() {
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window_.sdl(), &width, &height);
-    const WindowView view{window_.WindowLetterbox(), width, height};
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-      if (event.type == SDL_QUIT) return false;
-      router_.Handle(event, view, input_);
-    }
-    return true;
-  }
-
-  // Sleeps in the event queue, using no CPU, until the window is back; false on the quit event.
-  bool WaitWhileAway() {
-    while (window_.Away()) {
-      SDL_Event event;
-      if (!SDL_WaitEvent(&event)) {
-        SDL_Delay(100);  // a broken queue is no reason to spin
-        continue;
-      }
-      // Touches and keys meant for a window in the background are dropped.
-      if (event.type == SDL_QUIT) return false;
-    }
-    return true;
-  }
-
-  const HostOptions& options_;
-  Window& window_;
-  ScreenPainter& painter_;
-  MixerFeed* sound_;  // nullptr: silent
-  QuillonGame::Tools::PluginBridge& bridge_;
-  engine::World& world_;
-  engine::App& app_;
-  engine::Input& input_;
-  InputRouter router_;
-  Lifecycle lifecycle_;
-  FramePacer pacer_;
-  FrameStats stats_;
-};
-
 }  // namespace
 
 int RunHost(const HostOptions& options, const AppFactory& make_app) {
@@ -239,7 +110,7 @@ int RunHost(const HostOptions& options, const AppFactory& make_app) {
   bool ran = false;
   try {
     if (app->Start(*world, context, error)) {
-      Runner(options, *window, *painter, sound.get(), *plugin, *bridge, *world, *app).Run();
+      FrameLoop({options, *window, *painter, sound.get(), *plugin, *bridge, *world, *app}).Run();
       app->Quit(*world);
       ran = true;
     }
