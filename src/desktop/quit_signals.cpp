@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -16,12 +17,14 @@ constexpr char kQuit = 'q';
 constexpr char kStop = 's';
 constexpr int kSignals[] = {SIGINT, SIGTERM};
 
-int g_write_fd = -1;
+// Read by the handler on any thread; lock-free, so safe to touch from a signal.
+std::atomic<int> g_write_fd{-1};
+static_assert(std::atomic<int>::is_always_lock_free);
 
 void OnSignal(int) {
   const int saved = errno;
   const char byte = kQuit;
-  [[maybe_unused]] const ssize_t ignored = ::write(g_write_fd, &byte, 1);
+  [[maybe_unused]] const ssize_t ignored = ::write(g_write_fd.load(), &byte, 1);
   errno = saved;
 }
 
@@ -49,7 +52,7 @@ bool QuitSignals::Start(std::string& error) {
   write_fd_ = fds[1];
   // A handler must never block: a full pipe already holds a quit.
   ::fcntl(write_fd_, F_SETFL, ::fcntl(write_fd_, F_GETFL) | O_NONBLOCK);
-  g_write_fd = write_fd_;
+  g_write_fd.store(write_fd_);
   watcher_ = std::thread(Watch, read_fd_);
 
   struct sigaction action {};
@@ -67,7 +70,7 @@ QuitSignals::~QuitSignals() {
   // The pipe is non-blocking; should it be full, the watcher still ends at its close below.
   if (::write(write_fd_, &byte, 1) != 1) ::close(std::exchange(write_fd_, -1));
   watcher_.join();
-  g_write_fd = -1;
+  g_write_fd.store(-1);
   if (write_fd_ >= 0) ::close(write_fd_);
   ::close(read_fd_);
 }
