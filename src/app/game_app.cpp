@@ -37,7 +37,6 @@ class GameApp : public engine::App {
   bool OpenPackage(const engine::AppContext& context, std::string& error);
   std::string StorageFolder(const engine::AppContext& context) const;
 
-  engine::DataFolderLock lock_;
   engine::RealFileSystem files_;
   std::unique_ptr<engine::KeyValueStore> key_values_;
   std::unique_ptr<engine::Package> package_;
@@ -76,10 +75,6 @@ bool GameApp::Start(engine::World& world, const engine::AppContext& context, std
   if (world.types().Find("GameInit") == nullptr) RegisterGameTypes(world.types());
   world.System<engine::PointerSystem>();
 
-  if (const engine::FileStatus locked = lock_.Acquire(context.data_dir); !locked) {
-    error = locked.error;
-    return false;
-  }
   if (!OpenPackage(context, error)) return false;
   const engine::TextData* settings_text =
       resources_->Find<engine::TextData>(GameProject::AppSettings::kResource);
