@@ -68,8 +68,9 @@ std::unique_ptr<Window> Window::Open(engine::Vec2 screen, std::string& error) {
     // Vsync where there is one; the frame pacer holds the rate either way.
     if (SDL_GL_SetSwapInterval(1) != 0) engine::LogInfo("No vsync: frames are paced by the clock");
     SDL_SetWindowMinimumSize(window, 90, 160);
-    engine::LogInfo(std::string("Drawing with ") + version +
-                    (got_samples > 0 ? ", 4x multisampling" : ", no multisampling"));
+    engine::LogInfo(std::string("Drawing with ") + version + ", " +
+                    (got_samples > 0 ? std::to_string(got_samples) + "x multisampling"
+                                     : std::string("no multisampling")));
     return std::unique_ptr<Window>(new Window(window, context, screen, got_samples));
   }
   return nullptr;

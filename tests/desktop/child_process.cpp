@@ -40,7 +40,8 @@ std::vector<std::string> Environment(const std::map<std::string, std::string>& c
     }
   }
   std::vector<std::string> out;
-  for (const auto& [key, value] : merged) out.push_back(key + "=" + value);
+  out.reserve(merged.size());
+  for (const auto& [key, value] : merged) out.push_back(std::string(key).append("=").append(value));
   return out;
 }
 

@@ -37,7 +37,7 @@ class TempFolder {
   std::string path_;
 };
 
-// The environment of a machine without a display, sound device or desktop session.
+// The environment of a machine with no display and no sound device.
 inline std::map<std::string, std::string> Headless() {
   return {{"DISPLAY", ""},
           {"WAYLAND_DISPLAY", ""},
