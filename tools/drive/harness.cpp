@@ -57,6 +57,11 @@ Harness::~Harness() {
 }
 
 bool Harness::Start(std::string& error) {
+  // As the window does: the folder is made if needed, and a second copy on it is refused.
+  if (engine::FileStatus status = data_lock_.Acquire(options_.data_dir); !status) {
+    error = status.error;
+    return false;
+  }
   wall_clock_ = options_.clock >= 0 ? options_.clock : LocalNow();
   plugin_ = std::make_unique<desktop::StandinPlugin>(
       desktop::StandinOptions{options_.data_dir, options_.manual_plugin});

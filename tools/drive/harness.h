@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/files.h"
 #include "engine/core/math.h"
 #include "engine/runtime/app.h"
 #include "engine/scene/world.h"
@@ -91,6 +92,7 @@ class Harness {
   void EndFrame();
 
   HarnessOptions options_;
+  engine::DataFolderLock data_lock_;
   // Declared before the world: the bridge outlives it.
   std::unique_ptr<desktop::StandinPlugin> plugin_;
   std::unique_ptr<QuillonGame::Tools::PluginBridge> bridge_;
