@@ -30,8 +30,9 @@ MergeCoin Rounded(MergeCoin coin) {
 
 MergeCoin FromFloat(float num) { return MergeCoin(static_cast<double>(num)); }
 
-// The shortest text of a float with at most seven significant digits and no exponent.
-std::string GeneralNumber(float value) {
+}  // namespace
+
+std::string NumberText(float value) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
   std::string text = buffer;
@@ -41,6 +42,8 @@ std::string GeneralNumber(float value) {
   }
   return text;
 }
+
+namespace {
 
 std::string DisplayUnit(char16_t unit) { return unit < kFirstUnit ? " " : UnitText(unit); }
 
@@ -86,7 +89,7 @@ MergeCoin::MergeCoin(double num) {
 float MergeCoin::GetPriceNum() const { return CoinUnit <= kNoUnit ? std::floor(CoinNum) : CoinNum; }
 
 std::string MergeCoin::GetShowPrice() const {
-  return GeneralNumber(GetPriceNum()) + DisplayUnit(CoinUnit);
+  return NumberText(GetPriceNum()) + DisplayUnit(CoinUnit);
 }
 
 std::string MergeCoin::GetShowPriceByChest() const {
@@ -104,7 +107,7 @@ std::string MergeCoin::GetShowPriceByChest() const {
     number = buffer;
     if (number == "-0") number = "0";
   } else {
-    number = GeneralNumber(std::floor(n));
+    number = NumberText(std::floor(n));
   }
   return number + DisplayUnit(CoinUnit);
 }

@@ -73,5 +73,8 @@ MergeCoin operator*(int k, const MergeCoin& a);
 
 // The unit as it is written after the number and in the saved price book: UTF-8 of its code.
 std::string UnitText(char16_t unit);
+// A float in its shortest general decimal form of at most seven digits, without an exponent:
+// the number of GetShowPrice and of the saved prices.
+std::string NumberText(float value);
 
 }  // namespace GameProject
