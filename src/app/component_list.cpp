@@ -1,5 +1,33 @@
 #include "app/component_list.h"
 
+#include "app/game_init.h"
+#include "app/game_run.h"
+#include "app/loading_layer.h"
+#include "app/logo_layer.h"
 #include "engine/scene/type_registry.h"
+#include "framework/ab_audio_distance_mono.h"
+#include "framework/base_ui_form.h"
+#include "framework/event_trigger_listener.h"
+#include "framework/scroll_content.h"
+#include "framework/text_mesh_adpter.h"
+#include "framework/ui_manager.h"
+#include "framework/ui_mask_mgr.h"
 
-void RegisterGameTypes(engine::TypeRegistry& types) {}
+void RegisterGameTypes(engine::TypeRegistry& types) {
+  using namespace GameFrameWork;
+  using namespace GameProject;
+  // The framework.
+  types.Add<EventTriggerListener>("EventTriggerListener");
+  types.Add<BaseUIForm>("BaseUIForm");
+  types.Add<UIManager>("UIManager");
+  types.Add<UIMaskMgr>("UIMaskMgr");
+  types.Add<ScrollContent>("ScrollContent");
+  types.Add<ScrollItem>("ScrollItem");
+  types.Add<TextMeshAdpter>("TextMeshAdpter");
+  types.Add<ABAudioDistanceMono>("ABAudioDistanceMono");
+  // Start-up, loading and the main loop.
+  types.Add<GameInit>("GameInit");
+  types.Add<LogoLayer>("LogoLayer");
+  types.Add<LoadingLayer>("LoadingLayer");
+  types.Add<GameRun>("GameRun");
+}

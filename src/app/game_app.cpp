@@ -1,11 +1,136 @@
+// The game as the hosts run it: one run per Start, ended by Quit and the App's destruction.
+#include <memory>
+#include <optional>
+
+#include "app/app_settings.h"
+#include "app/component_list.h"
+#include "app/game_run.h"
+#include "app/scene_loader.h"
+#include "engine/core/files.h"
+#include "engine/core/key_value_store.h"
+#include "engine/core/log.h"
 #include "engine/runtime/app.h"
+#include "engine/runtime/engine_types.h"
+#include "engine/runtime/package.h"
+#include "engine/scene/world.h"
+#include "engine/ui/pointer_system.h"
+#include "framework/platform_services.h"
+#include "framework/run_scope.h"
+#include "framework/user_file_data.h"
+#include "platform_sdk/bridge/plugin_bridge.h"
+#include "platform_sdk/bridge/quillon_iap_sdk.h"
 
 namespace {
 
+constexpr const char* kKeyValueFile = "/prefs.json";
+constexpr const char* kResourcesBundle = "multi/resources";
+constexpr int kStartScene = 0;
+
 class GameApp : public engine::App {
  public:
-  bool Start(engine::World&, const engine::AppContext&, std::string&) override { return true; }
+  bool Start(engine::World& world, const engine::AppContext& context, std::string& error) override;
+  void Pause(engine::World& world) override;
+  void Resume(engine::World& world) override;
+  void Quit(engine::World& world) override;
+
+ private:
+  bool OpenPackage(const engine::AppContext& context, std::string& error);
+  std::string StorageFolder(const engine::AppContext& context) const;
+
+  engine::RealFileSystem files_;
+  std::unique_ptr<engine::KeyValueStore> key_values_;
+  std::unique_ptr<engine::Package> package_;
+  std::unique_ptr<engine::BundleData> resources_;
+  // Last, so that the run's objects go before what they borrow.
+  std::optional<GameFrameWork::RunScope> run_;
 };
+
+bool GameApp::OpenPackage(const engine::AppContext& context, std::string& error) {
+  package_ = engine::Package::Open(context.package_dir, error);
+  if (!package_) return false;
+  std::string reason;
+  resources_ = package_->ReadBundle(kResourcesBundle, reason);
+  if (!resources_) {
+    error = "The game's package is damaged: " + reason;
+    return false;
+  }
+  return true;
+}
+
+// The plug-in's private storage folder; the data folder when there is no plug-in to ask.
+std::string GameApp::StorageFolder(const engine::AppContext& context) const {
+  if (QuillonGame::Tools::PluginBridge::Current() != nullptr) {
+    try {
+      std::string path = QuillonGame::Tools::QuillonIAPSDK::GetInternalPath();
+      if (!path.empty()) return path;
+    } catch (const QuillonGame::Tools::PluginError& e) {
+      engine::LogWarning(std::string("The plug-in gives no storage folder: ") + e.what());
+    }
+  }
+  return context.data_dir;
+}
+
+bool GameApp::Start(engine::World& world, const engine::AppContext& context, std::string& error) {
+  if (world.types().Find("RectTransform") == nullptr) engine::RegisterEngineTypes(world.types());
+  if (world.types().Find("GameInit") == nullptr) RegisterGameTypes(world.types());
+  world.System<engine::PointerSystem>();
+
+  if (!OpenPackage(context, error)) return false;
+  const engine::TextData* settings_text =
+      resources_->Find<engine::TextData>(GameProject::AppSettings::kResource);
+  if (settings_text == nullptr) {
+    error = "The game's package is damaged: it has no settings";
+    return false;
+  }
+  std::string reason;
+  std::optional<GameProject::AppSettings> settings =
+      GameProject::ReadAppSettings(settings_text->text, reason);
+  if (!settings) {
+    error = "The game's settings are damaged: " + reason;
+    return false;
+  }
+  if (auto* bridge = QuillonGame::Tools::PluginBridge::Current()) {
+    bridge->set_settings(settings->bridge);
+  }
+  key_values_ = std::make_unique<engine::KeyValueStore>(files_, context.data_dir + kKeyValueFile);
+
+  run_.emplace();
+  GameFrameWork::PlatformServices services;
+  services.files = &files_;
+  services.key_values = key_values_.get();
+  services.package = package_.get();
+  services.internal_path = [folder = StorageFolder(context)] { return folder; };
+  services.save_scramble_key = settings->save_scramble_key;
+  services.load_text_resource =
+      [resources = resources_.get()](std::string_view path) -> std::optional<std::string> {
+    const engine::TextData* text = resources->Find<engine::TextData>(std::string(path));
+    if (text == nullptr) return std::nullopt;
+    return text->text;
+  };
+  GameFrameWork::SetPlatformServices(std::move(services));
+
+  GameProject::SceneLoader& scenes = GameProject::SceneLoader::GetInstance();
+  if (!scenes.LoadScene(kStartScene, reason)) {
+    error = "The game's package is damaged: " + reason;
+    return false;
+  }
+  return true;
+}
+
+void GameApp::Pause(engine::World&) {
+  if (GameProject::GameRun* run = GameProject::GameRun::Current()) run->OnApplicationPause(true);
+  GameFrameWork::UserFileData::FlushPending();
+  if (key_values_) key_values_->Flush();
+}
+
+void GameApp::Resume(engine::World&) {
+  if (GameProject::GameRun* run = GameProject::GameRun::Current()) run->OnApplicationPause(false);
+}
+
+void GameApp::Quit(engine::World&) {
+  GameFrameWork::UserFileData::FlushPending();
+  if (key_values_) key_values_->Flush();
+}
 
 }  // namespace
 

@@ -1,8 +1,9 @@
 #pragma once
 // What the framework needs from the platform and from code above it: the disk, the persistent
-// key-value store, the private storage folder (from the native bridge), the save file's
-// scrambling key (a setting) and the text resources of the package. The app sets them at the
-// start of each run, before the first manager is made; they are forgotten when the run ends.
+// key-value store, the package of bundles, the private storage folder (from the native bridge),
+// the save file's scrambling key (a setting) and the text resources of the package. The app sets
+// them at the start of each run, before the first manager is made; they are forgotten when the
+// run ends.
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -12,6 +13,7 @@
 namespace engine {
 class FileSystem;
 class KeyValueStore;
+class Package;
 }  // namespace engine
 
 namespace GameFrameWork {
@@ -27,6 +29,8 @@ struct PlatformServices {
   // The text of a resource such as "CsvConfig/Merge/GameConfig" (no extension); nothing when
   // the package has no such resource.
   std::function<std::optional<std::string>(std::string_view path)> load_text_resource;
+  // The baked bundles and their manifest; borrowed, like the files.
+  const engine::Package* package = nullptr;
   // How often the save thread looks for a new frame to write.
   std::chrono::milliseconds save_interval{500};
 };

@@ -154,6 +154,12 @@ std::string UserFileData::GetStringForKey(std::string_view key, std::string_view
   return key_values_.GetString(key, defValue);
 }
 
+std::optional<std::string> UserFileData::GetSavedText(std::string_view key) {
+  if (const Entry* entry = Find(key)) return entry->text;
+  if (key_values_.HasKey(key)) return key_values_.GetString(key);
+  return std::nullopt;
+}
+
 void UserFileData::SetIntForKey(std::string_view key, int vaule) {
   Set(key, std::to_string(vaule), ValueKind::Int);
 }

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ class UserFileData {
   double GetDoubleForKey(std::string_view key, double defVaule);
   bool GetBoolForKey(std::string_view key, bool defVaule);
   std::string GetStringForKey(std::string_view key, std::string_view defValue);
+  // The saved text of a key as the save file holds it (a truth value reads "True" or "False"),
+  // or nothing when the key was never saved.
+  std::optional<std::string> GetSavedText(std::string_view key);
 
   // A key or text holding "#" or a line break cannot be saved: it is refused with an error.
   void SetIntForKey(std::string_view key, int vaule);

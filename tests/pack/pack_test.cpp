@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -22,10 +23,10 @@ using nlohmann::json;
 class PackTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("pack_test_" +
-             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(root_);
+    // A folder of its own, so that runs side by side never share one.
+    std::string pattern = (fs::temp_directory_path() / "pack_test_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
     Write("pack.yaml",
           "soundfont:\n  file: FluidR3Mono_GM.sf3\n  package: fluidr3mono-gm-soundfont\n"
           "  folders: [/usr/share/sounds/sf3, /usr/share/sounds/sf2]\n");

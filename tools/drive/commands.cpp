@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -129,6 +130,12 @@ const std::map<std::string, Handler>& Handlers() {
        [](Harness& h, const Args& a) {
          a.Count(1);
          return Found(h.Find(a.Word(1)));
+       }},
+      {"get",
+       [](Harness& h, const Args& a) {
+         a.Count(1);
+         const std::optional<std::string> value = h.SavedValue(a.Word(1));
+         return value ? json(*value) : json(nullptr);
        }},
       {"shot",
        [](Harness& h, const Args& a) {

@@ -6,6 +6,9 @@
 #include "desktop/standin_plugin.h"
 #include "engine/input/input.h"
 #include "engine/runtime/engine_types.h"
+#include "engine/runtime/scene_load.h"
+#include "framework/run_scope.h"
+#include "framework/user_file_data.h"
 #include "platform_sdk/bridge/plugin_bridge.h"
 
 namespace drive {
@@ -54,6 +57,11 @@ Harness::~Harness() {
 }
 
 bool Harness::Start(std::string& error) {
+  // As the window does: the folder is made if needed, and a second copy on it is refused.
+  if (engine::FileStatus status = data_lock_.Acquire(options_.data_dir); !status) {
+    error = status.error;
+    return false;
+  }
   wall_clock_ = options_.clock >= 0 ? options_.clock : LocalNow();
   plugin_ = std::make_unique<desktop::StandinPlugin>(
       desktop::StandinOptions{options_.data_dir, options_.manual_plugin});
@@ -71,6 +79,8 @@ bool Harness::Start(std::string& error) {
 }
 
 void Harness::BeginFrame() {
+  // On the virtual clock a background load ends in the frame after it began, every time.
+  engine::SceneLoad::WaitForAll();
   bridge_->DeliverAnswers(world_->time());
   world_->System<engine::Input>().BeginFrame();
 }
@@ -146,6 +156,12 @@ bool Harness::Answer(const std::string& method, const std::string& text, std::st
   if (!plugin_->Answer(method, text, error)) return false;
   Frame();
   return true;
+}
+
+std::optional<std::string> Harness::SavedValue(const std::string& key) const {
+  auto* store = GameFrameWork::FindRunInstance<GameFrameWork::UserFileData>();
+  if (store == nullptr) return std::nullopt;
+  return store->GetSavedText(key);
 }
 
 nlohmann::json Harness::TakeCalls() { return desktop::StandinPlugin::ToJson(plugin_->TakeCalls()); }

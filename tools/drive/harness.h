@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/files.h"
 #include "engine/core/math.h"
 #include "engine/runtime/app.h"
 #include "engine/scene/world.h"
@@ -72,6 +73,10 @@ class Harness {
   // Draws the frame at the screen's size into a PNG file.
   std::optional<ShotResult> Shot(const std::string& file, std::string& error);
 
+  // The saved value of a key as text, from the save store; nothing when it was never saved or
+  // the game has no save store yet.
+  std::optional<std::string> SavedValue(const std::string& key) const;
+
   // The plug-in calls a method of the game with a text; false with a reason when it cannot.
   bool Answer(const std::string& method, const std::string& text, std::string& error);
   // The plug-in calls since the last time: [{"method", "args"}].
@@ -87,6 +92,7 @@ class Harness {
   void EndFrame();
 
   HarnessOptions options_;
+  engine::DataFolderLock data_lock_;
   // Declared before the world: the bridge outlives it.
   std::unique_ptr<desktop::StandinPlugin> plugin_;
   std::unique_ptr<QuillonGame::Tools::PluginBridge> bridge_;

@@ -7,7 +7,7 @@
 
 #include "drive/commands.h"
 #include "drive/harness.h"
-#include "drive/options.h"
+#include "engine/runtime/host_options.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Plays Orebright on a virtual clock, one command a line."};
@@ -26,12 +26,12 @@ int main(int argc, char** argv) {
     return cli.exit(e);
   }
   std::string error;
-  if (!drive::ParseScreen(screen, options.screen, error)) {
+  if (!engine::ParseScreen(screen, options.screen, error)) {
     std::fprintf(stderr, "orebright-drive: %s\n", error.c_str());
     return 2;
   }
   options.manual_plugin = plugin == "manual";
-  if (options.package_dir.empty()) options.package_dir = drive::DefaultPackageFolder(argv[0]);
+  if (options.package_dir.empty()) options.package_dir = engine::DefaultPackageFolder(argv[0]);
 
   drive::Harness harness(options);
   if (!harness.Start(error)) {

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr std::uint64_t kUnusedFrames = 60 * 60 * 5;
+constexpr std::uint64_t kUnusedFrames = 60ull * 60 * 5;
 constexpr std::uint64_t kSweepEvery = 600;
 constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 
@@ -107,15 +107,17 @@ void MeshCache::Upload(const MeshLod& lod, std::size_t joint_count, Entry& entry
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(index_scratch_.size() * sizeof(std::uint32_t)),
                index_scratch_.data(), GL_STATIC_DRAW);
   constexpr GLsizei stride = sizeof(MeshVertex);
-  auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshVertex, position)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                        BufferOffset(offsetof(MeshVertex, position)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshVertex, normal)));
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                        BufferOffset(offsetof(MeshVertex, normal)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(MeshVertex, color)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        BufferOffset(offsetof(MeshVertex, color)));
   glEnableVertexAttribArray(3);
-  glVertexAttribIPointer(3, 1, GL_UNSIGNED_INT, stride, at(offsetof(MeshVertex, joint)));
+  glVertexAttribIPointer(3, 1, GL_UNSIGNED_INT, stride, BufferOffset(offsetof(MeshVertex, joint)));
   glBindVertexArray(0);
   entry.vertex_bytes = lod.vertices.data();
   entry.index_bytes = lod.indices.data();

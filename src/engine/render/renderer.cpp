@@ -100,13 +100,14 @@ struct Renderer::State {
     glBindVertexArray(stream_array);
     glBindBuffer(GL_ARRAY_BUFFER, stream_buffer);
     constexpr GLsizei stride = sizeof(DrawVertex);
-    auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          BufferOffset(offsetof(DrawVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawVertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(DrawVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(DrawVertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          BufferOffset(offsetof(DrawVertex, color)));
     glBindVertexArray(0);
     return true;
   }
@@ -220,7 +221,7 @@ struct Renderer::State {
       glUniformMatrix4fv(u.joints, GLsizei(joint_scratch.size()), GL_FALSE,
                          &joint_scratch[0][0][0]);
       glDrawElements(GL_TRIANGLES, GLsizei(chunk.index_count), GL_UNSIGNED_INT,
-                     reinterpret_cast<const void*>(std::size_t(chunk.first_index) * 4));
+                     BufferOffset(std::size_t(chunk.first_index) * sizeof(std::uint32_t)));
       ++stats.draws;
       stats.triangles += int(chunk.index_count / 3);
     }

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr std::uint64_t kUnusedFrames = 60 * 60 * 5;  // five minutes at 60 frames a second
+constexpr std::uint64_t kUnusedFrames = 60ull * 60 * 5;  // five minutes at 60 frames a second
 constexpr std::uint64_t kSweepEvery = 600;
 
 GLuint NewTexture(bool mipmaps) {

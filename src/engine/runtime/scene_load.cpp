@@ -1,15 +1,41 @@
 #include "engine/runtime/scene_load.h"
 
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 namespace engine {
+namespace {
+
+struct InFlight {
+  std::mutex mutex;
+  std::condition_variable finished;
+  int count = 0;
+};
+
+InFlight& Loads() {
+  static InFlight loads;
+  return loads;
+}
+
+}  // namespace
+
+void SceneLoad::WaitForAll() {
+  InFlight& loads = Loads();
+  std::unique_lock lock(loads.mutex);
+  loads.finished.wait(lock, [&] { return loads.count == 0; });
+}
 
 SceneLoad::SceneLoad(const Package& package, std::string key) : key_(std::move(key)) {
   if (key_.find("..") != std::string::npos) {
     error_ = "not a bundle key: " + key_;
     done_ = true;
     return;
+  }
+  {
+    std::lock_guard lock(Loads().mutex);
+    ++Loads().count;
   }
   thread_ = std::thread(&SceneLoad::Run, this, package.PathOf(key_));
 }
@@ -44,6 +70,10 @@ void SceneLoad::Run(std::string path) {
   }
   progress_ = 1;
   done_ = true;
+  InFlight& loads = Loads();
+  std::lock_guard lock(loads.mutex);
+  --loads.count;
+  loads.finished.notify_all();
 }
 
 std::unique_ptr<BundleData> SceneLoad::Take(std::string& error) {

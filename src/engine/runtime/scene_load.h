@@ -25,6 +25,11 @@ class SceneLoad {
   // Once done: the decoded bundle, or nullptr with error filled. Callable once.
   std::unique_ptr<BundleData> Take(std::string& error);
 
+  // Blocks until every load of the process has finished reading. A host on a virtual clock calls
+  // it before each frame, so that a load always ends in the frame after it began and a run can
+  // be repeated exactly; a host on the real clock never does.
+  static void WaitForAll();
+
  private:
   void Run(std::string path);
   std::string key_;

@@ -1,13 +1,14 @@
 #pragma once
+// Options every host of the game reads the same way.
 #include <string>
 
 #include "engine/core/math.h"
 
-namespace drive {
+namespace engine {
 
 // "1080x1920" into pixels; false with a message for anything else.
-bool ParseScreen(const std::string& text, engine::Vec2& size, std::string& error);
+bool ParseScreen(const std::string& text, Vec2& size, std::string& error);
 // The folder "package" beside the program.
 std::string DefaultPackageFolder(const char* argv0);
 
-}  // namespace drive
+}  // namespace engine

@@ -1,16 +1,16 @@
-#include "drive/options.h"
+#include "engine/runtime/host_options.h"
 
 #include <filesystem>
 
 #include "engine/core/text.h"
 
-namespace drive {
+namespace engine {
 
-bool ParseScreen(const std::string& text, engine::Vec2& size, std::string& error) {
+bool ParseScreen(const std::string& text, Vec2& size, std::string& error) {
   const size_t x = text.find('x');
   int w = 0, h = 0;
-  if (x == std::string::npos || !engine::ParseInt(text.substr(0, x), w) ||
-      !engine::ParseInt(text.substr(x + 1), h) || w < 64 || h < 64 || w > 8192 || h > 8192) {
+  if (x == std::string::npos || !ParseInt(text.substr(0, x), w) ||
+      !ParseInt(text.substr(x + 1), h) || w < 64 || h < 64 || w > 8192 || h > 8192) {
     error = "--screen wants WxH in pixels, such as 1080x1920, not \"" + text + "\"";
     return false;
   }
@@ -25,4 +25,4 @@ std::string DefaultPackageFolder(const char* argv0) {
   return (self.parent_path() / "package").string();
 }
 
-}  // namespace drive
+}  // namespace engine

@@ -1,0 +1,93 @@
+#include "app/game_init.h"
+
+#include <ctime>
+#include <string>
+
+#include "app/player_state_standin.h"
+#include "app/scene_loader.h"
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+#include "framework/ab_audio_manager_depend.h"
+#include "framework/ab_manager_depend.h"
+#include "framework/resources_mgr.h"
+#include "framework/sys_define.h"
+#include "framework/user_file_data.h"
+
+namespace GameProject {
+namespace {
+
+using GameFrameWork::SysDefine::MERGE_LOADING_PATH_DEFAULT;
+
+constexpr int kMergeSceneIndex = 0;
+constexpr float kFirstCoinMantissa = 3;
+constexpr int kFirstCoinUnit = 'A';  // thousands: 3,000 coins
+
+// "yyyyMMdd" of a count of local seconds since 1970.
+std::string LocalDate(int seconds) {
+  const std::time_t at = seconds;
+  std::tm date{};
+  gmtime_r(&at, &date);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d%02d%02d", date.tm_year + 1900, date.tm_mon + 1,
+                date.tm_mday);
+  return text;
+}
+
+// Instantiates a template of the loading bundle as a root.
+engine::Node* ShowFromLoadingBundle(engine::World& world, std::string_view name) {
+  const auto* data = GameFrameWork::ResourcesMgr::GetInstance().LoadResource<engine::NodeData>(
+      MERGE_LOADING_PATH_DEFAULT, name, false, true, false);
+  if (data == nullptr) {
+    engine::LogError("The start-up finds no template " + std::string(name) + " in " +
+                     std::string(MERGE_LOADING_PATH_DEFAULT));
+    return nullptr;
+  }
+  return world.Instantiate(*data, nullptr, name);
+}
+
+}  // namespace
+
+void GameInit::Awake() {
+  if (SceneLoader::Find() == nullptr) {
+    engine::LogWarning("GameInit: no game runs, so nothing starts");
+    return;
+  }
+  GamePreInit();
+  GameFrameWork::ABManagerDepend::GetInstance().LoadAssetBundle(MERGE_LOADING_PATH_DEFAULT, true,
+                                                                false);
+  _logoLayer = ShowFromLoadingBundle(world(), "LogoLayer");
+  Invoke(kLogoSeconds, [this] { GameLoadingShow(); });
+}
+
+void GameInit::GamePreInit() {
+  GameFrameWork::ABAudioManagerDepend::m_Instance().Init();
+  // The definitions (which adapt the board to tall screens) come up here.
+  GameFrameWork::UserFileData::GetInstance();
+  FirstInitGame();
+  // The player state: its tables, the saved state and the seed of the shared random draws.
+  PlayerStateStandIn::GetInstance().Init();
+}
+
+void GameInit::FirstInitGame() {
+  GameFrameWork::UserFileData& save = GameFrameWork::UserFileData::GetInstance();
+  if (save.GetBoolForKey("id_1", false)) return;
+  save.SetBoolForKey("id_1", true);
+  save.SetIntForKey("id_2_" + std::to_string(kMergeSceneIndex), 1);
+  PlayerStateStandIn::GetInstance().CanSaveEndTime = true;
+  save.SetFloatForKey("id_9_1", kFirstCoinMantissa);
+  save.SetIntForKey("id_9_2", kFirstCoinUnit);
+  save.SetIntForKey("id_14", 1);
+  save.SetBoolForKey("id_11", true);
+  save.SetBoolForKey("id_33", true);
+  const int now = PlayerStateStandIn::GetCurSec();
+  save.SetIntForKey("id_27", now);
+  save.SetStringForKey("id_28", LocalDate(now));
+}
+
+void GameInit::GameLoadingShow() {
+  world().Destroy(_logoLayer);
+  _logoLayer.reset();
+  ShowFromLoadingBundle(world(), "GameLoading");
+}
+
+}  // namespace GameProject

@@ -1,0 +1,103 @@
+#include "app/game_run.h"
+
+#include "app/player_state_standin.h"
+#include "engine/core/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "framework/ab_audio_manager_depend.h"
+#include "framework/ab_manager_depend.h"
+#include "framework/messenger.h"
+#include "framework/run_scope.h"
+#include "framework/sys_define.h"
+#include "framework/time_task_manager.h"
+#include "framework/ui_manager.h"
+
+namespace GameProject {
+namespace {
+
+inline constexpr GameFrameWork::Message<int> MSG_RESUME_SHOW_OFFLINE_REWARD{
+    "MSG_RESUME_SHOW_OFFLINE_REWARD"};
+
+// The permanent forms, opened in this order on the first frame after loading.
+constexpr std::string_view kPermanentForms[] = {"Gamemainlayer", "mergeroot", "GameBottomLayer"};
+
+struct MainLoopState {
+  bool _isSceneInitDone = false;
+  engine::Ref<GameRun> current;
+};
+
+MainLoopState& State() { return GameFrameWork::RunInstance<MainLoopState>(); }
+
+}  // namespace
+
+void GameRun::Init() {
+  Timer::TimeTaskManager::m_Instance().Init();
+  // Then the worker table, the model cache and the board-scene bridge come up, and the bridge
+  // starts play.
+  State()._isSceneInitDone = true;
+}
+
+bool GameRun::IsSceneInitDone() {
+  const MainLoopState* state = GameFrameWork::FindRunInstance<MainLoopState>();
+  return state && state->_isSceneInitDone;
+}
+
+GameRun* GameRun::Current() {
+  const MainLoopState* state = GameFrameWork::FindRunInstance<MainLoopState>();
+  return state ? state->current.get() : nullptr;
+}
+
+void GameRun::Awake() { State().current = *this; }
+
+void GameRun::OnDestroy() {
+  if (MainLoopState* state = GameFrameWork::FindRunInstance<MainLoopState>();
+      state && state->current.get() == this) {
+    state->current.reset();
+  }
+}
+
+void GameRun::OpenGame() {
+  _doOnce = true;
+  PlayerStateStandIn& state = PlayerStateStandIn::GetInstance();
+  GameFrameWork::UIManager& ui = GameFrameWork::UIManager::GetInstance();
+  for (std::string_view form : kPermanentForms) {
+    ui.ShowUIForms(form, GameFrameWork::SysDefine::UILAYER_PATH_DEFAULT);
+  }
+  world().Destroy(state.LoadingLayerObj);
+  state.LoadingLayerObj.reset();
+  GameFrameWork::ABManagerDepend::GetInstance().Realease(
+      GameFrameWork::SysDefine::MERGE_LOADING_PATH_DEFAULT, true, true);
+  state.IfInGame = true;
+}
+
+void GameRun::Update(float dt) {
+  if (!_doOnce && PlayerStateStandIn::GetInstance().IfLoadingSuc) OpenGame();
+  if (!IsSceneInitDone()) return;
+  // The player state's frame update and the board-scene bridge run here, in this order.
+  Timer::TimeTaskManager::m_Instance().Update(dt);
+  GameFrameWork::ABAudioManagerDepend::m_Instance().Update(dt);
+}
+
+void GameRun::OnApplicationPause(bool pause) {
+  if (!_doOnce) return;
+  PlayerStateStandIn& state = PlayerStateStandIn::GetInstance();
+  if (!state.IfClickPhoneHomeBt) return;
+  if (pause) {
+    state.CanSaveEndTime = false;
+    state.PauseTime = PlayerStateStandIn::GetCurSec();
+    engine::LogInfo("进入后台");
+    return;
+  }
+  state.IfClickPhoneHomeBt = false;
+  engine::LogInfo("进入前台");
+  const int away = PlayerStateStandIn::GetCurSec() - state.PauseTime;
+  state.PauseTime = 0;
+  // Here the time away runs down a running boost.
+  if (away >= kOfflineRewardSeconds && state.CurLayerIndex != PlayerStateStandIn::kLayerOffline) {
+    GameFrameWork::Messenger::Broadcast(MSG_RESUME_SHOW_OFFLINE_REWARD, away);
+  } else {
+    state.CanSaveEndTime = true;
+  }
+}
+
+}  // namespace GameProject

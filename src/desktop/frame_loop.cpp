@@ -1,0 +1,112 @@
+#include "desktop/frame_loop.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "desktop/mixer_feed.h"
+#include "desktop/standin_plugin.h"
+#include "desktop/wall_clock.h"
+#include "desktop/window.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
+#include "platform_sdk/bridge/plugin_bridge.h"
+
+namespace desktop {
+namespace {
+
+using Clock = FramePacer::Clock;
+constexpr int kStatsFrames = 120;
+
+}  // namespace
+
+FrameLoop::FrameLoop(const RunParts& parts)
+    : parts_(parts),
+      input_(parts.world.System<engine::Input>()),
+      router_(parts.options.screen),
+      lifecycle_(parts.app, parts.world,
+                 [&plugin = parts.plugin, &bridge = parts.bridge, &world = parts.world] {
+                   plugin.PressHome();
+                   bridge.DeliverAnswers(world.time());
+                 }) {}
+
+void FrameLoop::Run() {
+  engine::World& world = parts_.world;
+  // The first frame after a start or a pause steps as long as a frame.
+  Clock::time_point last_start = Clock::now() - FramePacer::kPeriod;
+  while (true) {
+    const Clock::time_point start = Clock::now();
+    const float dt = std::chrono::duration<float>(start - last_start).count();
+    last_start = start;
+
+    parts_.bridge.DeliverAnswers(world.time());
+    input_.BeginFrame();
+    router_.BeginFrame(input_);
+    if (!DeliverEvents()) return;
+    if (parts_.window.Away()) {
+      lifecycle_.Minimise(LocalWallClock());
+      router_.CancelAll();
+      if (parts_.sound) parts_.sound->SetPaused(true);
+      if (!WaitWhileAway()) return;
+      if (parts_.sound) parts_.sound->SetPaused(false);
+      lifecycle_.Restore(LocalWallClock());
+      pacer_.Reset();
+      last_start = Clock::now() - FramePacer::kPeriod;
+      continue;
+    }
+
+    lifecycle_.BeginFrame(LocalWallClock());
+    parts_.app.BeforeStep(world);
+    world.Step(dt);
+    world.System<engine::AudioSystem>().Flush();
+    int width = 0, height = 0;
+    parts_.window.DrawableSize(width, height);
+    const PaintStats paint = parts_.painter.Paint(world, parts_.window.DrawableLetterbox(), height);
+    parts_.window.Swap();
+
+    const Clock::time_point done = Clock::now();
+    if (parts_.options.frame_stats) stats_.Add(done - start, paint);
+    std::this_thread::sleep_until(pacer_.NextStart(done));
+  }
+}
+
+bool FrameLoop::DeliverEvents() {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(parts_.window.sdl(), &width, &height);
+  const WindowView view{parts_.window.WindowLetterbox(), width, height};
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) return false;
+    router_.Handle(event, view, input_);
+  }
+  return true;
+}
+
+bool FrameLoop::WaitWhileAway() {
+  while (parts_.window.Away()) {
+    SDL_Event event;
+    if (!SDL_WaitEvent(&event)) {
+      SDL_Delay(100);  // a broken queue is no reason to spin
+      continue;
+    }
+    // Touches and keys meant for a window in the background are dropped.
+    if (event.type == SDL_QUIT) return false;
+  }
+  return true;
+}
+
+void FrameLoop::Stats::Add(Clock::duration work, const PaintStats& paint) {
+  const double ms = std::chrono::duration<double, std::milli>(work).count();
+  sum_ += ms;
+  max_ = std::max(max_, ms);
+  if (++count_ < kStatsFrames) return;
+  engine::LogInfo(
+      fmt::format("frames take {:.2f} ms on average, {:.2f} ms at most; {} draws, {} triangles",
+                  sum_ / count_, max_, paint.draws, paint.triangles));
+  *this = {};
+}
+
+}  // namespace desktop

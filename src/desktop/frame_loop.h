@@ -1,0 +1,68 @@
+#pragma once
+// The frames of a started game, until the quit event (closing the window, SIGINT, SIGTERM).
+//
+// Each frame: plug-in answers; touches and keys; pause and resume (while the window is away the
+// game sleeps in the event queue, using no CPU); the wall clock, read once; App::BeforeStep,
+// World::Step and the sound's flush; painting and the swap; then a wait that holds the game to
+// 60 frames a second.
+#include "desktop/frame_pacer.h"
+#include "desktop/input_router.h"
+#include "desktop/lifecycle.h"
+#include "desktop/options.h"
+#include "desktop/screen_painter.h"
+#include "engine/input/input.h"
+#include "engine/runtime/app.h"
+#include "engine/scene/world.h"
+
+namespace QuillonGame::Tools {
+class PluginBridge;
+}
+
+namespace desktop {
+
+class MixerFeed;
+class StandinPlugin;
+class Window;
+
+// What a run is made of; all borrowed for the loop's life.
+struct RunParts {
+  const HostOptions& options;
+  Window& window;
+  ScreenPainter& painter;
+  MixerFeed* sound;  // nullptr: silent
+  StandinPlugin& plugin;
+  QuillonGame::Tools::PluginBridge& bridge;
+  engine::World& world;
+  engine::App& app;
+};
+
+class FrameLoop {
+ public:
+  explicit FrameLoop(const RunParts& parts);
+  void Run();
+
+ private:
+  // Averages of the time a frame's own work takes (all but the wait), for measuring.
+  class Stats {
+   public:
+    void Add(FramePacer::Clock::duration work, const PaintStats& paint);
+
+   private:
+    int count_ = 0;
+    double sum_ = 0, max_ = 0;
+  };
+
+  // This frame's events; false on the quit event.
+  bool DeliverEvents();
+  // Sleeps in the event queue until the window is back; false on the quit event.
+  bool WaitWhileAway();
+
+  RunParts parts_;
+  engine::Input& input_;
+  InputRouter router_;
+  Lifecycle lifecycle_;
+  FramePacer pacer_;
+  Stats stats_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,29 @@
+#include "desktop/screen_painter.h"
+
+#include "engine/graphics/collect_draws.h"
+
+namespace desktop {
+
+std::unique_ptr<ScreenPainter> ScreenPainter::Create(std::string& error) {
+  std::unique_ptr<engine::Renderer> renderer = engine::Renderer::Make(error);
+  if (!renderer) {
+    error = "Cannot draw the game with this OpenGL ES: " + error;
+    return nullptr;
+  }
+  return std::unique_ptr<ScreenPainter>(new ScreenPainter(std::move(renderer)));
+}
+
+ScreenPainter::~ScreenPainter() = default;
+
+PaintStats ScreenPainter::Paint(engine::World& world, const PixelRect& letterbox,
+                                int drawable_height) {
+  list_.Clear();
+  engine::CollectDraws(world, list_);
+  // The renderer clears the whole drawable, bars included, and counts rows from the bottom.
+  const int bottom = drawable_height - (letterbox.y + letterbox.height);
+  renderer_->Draw(list_, letterbox.width, letterbox.height, letterbox.x, bottom);
+  const engine::RenderStats& stats = renderer_->stats();
+  return PaintStats{std::size_t(stats.draws), std::size_t(stats.triangles)};
+}
+
+}  // namespace desktop

@@ -1,0 +1,214 @@
+// The game starts as a player sees it: the logo, then the loading screen with its bar, then the
+// game; the first start leaves its defaults in the save file and later starts keep them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/player_state_standin.h"
+#include "drive/harness.h"
+#include "engine/core/log.h"
+#include "engine/core/temp_folder.h"
+#include "framework/messenger.h"
+#include "framework/user_file_data.h"
+#include "support/log_guard.h"
+
+namespace {
+
+using GameProject::PlayerStateStandIn;
+
+constexpr double kFirstStart = 1700000000;  // 2023-11-14 22:13:20 on the local clock
+constexpr double kLogoEnds = 2.0;
+constexpr double kLoadingEnds = kLogoEnds + 2.5;
+
+std::string PackageFolder() {
+  const char* folder = std::getenv("OREBRIGHT_PACKAGE");
+  return folder ? folder : "package";
+}
+
+class StartUp : public ::testing::Test {
+ protected:
+  drive::Harness& Start(double clock = kFirstStart) {
+    game_.reset();
+    drive::HarnessOptions options;
+    options.data_dir = folder_.path();
+    options.package_dir = PackageFolder();
+    options.clock = clock;
+    game_ = std::make_unique<drive::Harness>(options);
+    std::string error;
+    EXPECT_TRUE(game_->Start(error)) << error;
+    return *game_;
+  }
+  void Quit() { game_.reset(); }
+  std::string Get(const std::string& key) { return game_->SavedValue(key).value_or("<none>"); }
+  bool Shows(const std::string& path) { return !game_->Find(path).empty(); }
+  // Runs frames until the game is in front of the player.
+  void WaitForGame() {
+    for (int frame = 0; frame < 60 * 10 && !PlayerStateStandIn::GetInstance().IfInGame; ++frame) {
+      game_->Frame();
+    }
+    ASSERT_TRUE(PlayerStateStandIn::GetInstance().IfInGame);
+  }
+
+  testing_support::LogGuard log_;
+  engine::test_support::TempFolder folder_;
+  std::unique_ptr<drive::Harness> game_;
+};
+
+TEST_F(StartUp, LogoThenLoadingThenTheGame) {
+  drive::Harness& game = Start();
+  game.Wait(1.0);
+  const auto title = game.Find("LogoLayer/title");
+  ASSERT_EQ(title.size(), 1u);
+  EXPECT_EQ(title[0].text, "Orebright");
+  EXPECT_FALSE(Shows("GameLoading"));
+
+  game.Wait(kLogoEnds + 0.5 - 1.0);
+  EXPECT_FALSE(Shows("LogoLayer"));
+  const auto bar = game.Find("GameLoading/loading");
+  ASSERT_EQ(bar.size(), 1u);
+  EXPECT_EQ(bar[0].sprite, "loading_bar_fill");
+  EXPECT_TRUE(Shows("GameLoading/loadingStr"));
+
+  game.Wait(kLoadingEnds + 0.5 - (kLogoEnds + 0.5));
+  EXPECT_FALSE(Shows("GameLoading"));
+  EXPECT_TRUE(Shows("UICanvas/PopUp"));
+  EXPECT_TRUE(PlayerStateStandIn::GetInstance().IfInGame);
+}
+
+TEST_F(StartUp, BarFillsInStepsAndLoadingLastsItsMinimumTime) {
+  drive::Harness& game = Start();
+  game.Wait(kLogoEnds - 0.05);
+  std::vector<int> shown;
+  double appeared = -1;
+  double finished = -1;
+  for (int frame = 0; frame < 60 * 5; ++frame) {
+    game.Frame();
+    const double now = game.world().time();
+    const auto text = game.Find("GameLoading/loadingStr");
+    if (!text.empty()) {
+      if (appeared < 0) appeared = now;
+      shown.push_back(std::stoi(*text[0].text));
+    }
+    if (finished < 0 && PlayerStateStandIn::GetInstance().IfLoadingSuc) finished = now;
+  }
+  ASSERT_GE(appeared, 0);
+  EXPECT_NEAR(finished - appeared, 2.5, 2.5 / 60);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+  EXPECT_EQ(shown.back(), 100);
+  EXPECT_LE(*std::max_element(shown.begin(), shown.end()), 100);
+  // The scene is in at 30, the board's items at 60.
+  const auto first_after_scene =
+      std::find_if(shown.begin(), shown.end(), [](int p) { return p > 0; });
+  ASSERT_NE(first_after_scene, shown.end());
+  EXPECT_GE(*first_after_scene, 30);
+  EXPECT_LT(*first_after_scene, 40);
+  EXPECT_NE(std::find(shown.begin(), shown.end(), 60), shown.end());
+}
+
+TEST_F(StartUp, FirstStartWritesTheDefaultsAndLaterStartsKeepThem) {
+  Start();
+  WaitForGame();
+  const std::pair<const char*, const char*> defaults[] = {
+      {"id_1", "True"},  {"id_2_0", "1"},         {"id_9_1", "3"},
+      {"id_9_2", "65"},  {"id_14", "1"},          {"id_11", "True"},
+      {"id_33", "True"}, {"id_27", "1700000000"}, {"id_28", "20231114"},
+  };
+  for (const auto& [key, value] : defaults) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(Get(key), value);
+  }
+  GameFrameWork::UserFileData::GetInstance().SetFloatForKey("id_9_1", 7);
+  Quit();
+  EXPECT_TRUE(std::filesystem::exists(folder_.File("userdata.dat")));
+
+  Start(kFirstStart + 3 * 86400);
+  WaitForGame();
+  EXPECT_EQ(Get("id_27"), "1700000000");
+  EXPECT_EQ(Get("id_28"), "20231114");
+  EXPECT_EQ(Get("id_9_1"), "7") << "a later start writes no default";
+  EXPECT_EQ(Get("id_14"), "1");
+}
+
+TEST_F(StartUp, TimeAwayAfterTheHomeKeyIsOfferedAsOfflineEarnings) {
+  struct Case {
+    const char* name;
+    bool home_key;
+    double away;
+    std::uint8_t in_front;
+    std::vector<int> offered;
+    bool can_save_end_time;
+  };
+  const Case cases[] = {
+      {"no Home key", false, 500, 0, {}, true},
+      {"exactly 120 s", true, 120, 0, {120}, false},
+      {"119 s", true, 119, 0, {}, true},
+      {"offline screen in front", true, 900, PlayerStateStandIn::kLayerOffline, {}, true},
+  };
+  Start();
+  WaitForGame();
+  std::vector<int> offered;
+  GameFrameWork::Messenger::AddListener<int>(
+      "MSG_RESUME_SHOW_OFFLINE_REWARD",
+      GameFrameWork::MsgCallback<int>([&](int away) { offered.push_back(away); }));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerStateStandIn& state = PlayerStateStandIn::GetInstance();
+    state.CanSaveEndTime = true;
+    state.CurLayerIndex = c.in_front;
+    state.IfClickPhoneHomeBt = c.home_key;
+    offered.clear();
+    game_->Away(c.away);
+    EXPECT_EQ(offered, c.offered);
+    EXPECT_EQ(state.CanSaveEndTime, c.can_save_end_time);
+    EXPECT_FALSE(state.IfClickPhoneHomeBt);
+    EXPECT_EQ(state.PauseTime, 0);
+  }
+}
+
+TEST_F(StartUp, PauseBeforeTheGameShowsDoesNothing) {
+  drive::Harness& game = Start();
+  game.Wait(1.0);
+  PlayerStateStandIn& state = PlayerStateStandIn::GetInstance();
+  state.IfClickPhoneHomeBt = true;
+  game.Away(600);
+  EXPECT_TRUE(state.IfClickPhoneHomeBt) << "left for the game to see once it shows";
+  EXPECT_EQ(state.PauseTime, 0);
+}
+
+TEST_F(StartUp, AFinishedTutorialLoadsNoTutorialBundle) {
+  std::vector<std::string> lines;
+  Start();
+  WaitForGame();
+  GameFrameWork::UserFileData::GetInstance().SetIntForKey("id_14", 50);
+  Quit();
+  engine::SetLogSink([&](engine::LogLevel level, std::string_view text) {
+    if (level == engine::LogLevel::Error) ADD_FAILURE() << text;
+    lines.emplace_back(text);
+  });
+  Start();
+  WaitForGame();
+  Quit();
+  engine::SetLogSink({});
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Load multi/merge_guide(AssetBundle) Failed"),
+            0);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Load multi/merge_effect_1(AssetBundle) Failed"),
+            1)
+      << "the other bundles are still asked for";
+}
+
+TEST_F(StartUp, AMissingPackageIsOneClearMessage) {
+  drive::HarnessOptions options;
+  options.data_dir = folder_.path();
+  options.package_dir = folder_.File("no-package");
+  drive::Harness game(options);
+  std::string error;
+  EXPECT_FALSE(game.Start(error));
+  EXPECT_NE(error.find("no-package"), std::string::npos) << error;
+}
+
+}  // namespace
