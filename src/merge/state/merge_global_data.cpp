@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "framework/lauguage_mgr.h"
+#include "framework/resources_mgr.h"
 #include "framework/run_scope.h"
 #include "framework/shared_random.h"
 #include "framework/user_file_data.h"
@@ -297,8 +298,13 @@ std::string MergeGlobalData::GetItemShowName(int index, bool ifNewRole) const {
   return GameFrameWork::LauguageMgr::GetInstance().ShowText("item_name_" + std::to_string(index));
 }
 
-std::string MergeGlobalData::GetShopRoleItem(float level) {
+std::string MergeGlobalData::GetShopRoleItemName(float level) {
   return "shop_role_" + NumberText(level);
+}
+
+const engine::SpriteData* MergeGlobalData::GetShopRoleItem(float level) {
+  return GameFrameWork::ResourcesMgr::GetInstance().LoadSpResource(
+      kShopRoleBundle, kShopRoleAtlas, GetShopRoleItemName(level), false, true, false);
 }
 
 void MergeGlobalData::SaveEndGameTime(bool save) {

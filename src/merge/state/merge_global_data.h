@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/asset_data.h"
 #include "engine/scene/node.h"
 #include "engine/scene/object.h"
 #include "framework/csv_table.h"
@@ -97,9 +98,10 @@ class MergeGlobalData {
 
   // --- Texts and pictures
   std::string GetItemShowName(int index, bool ifNewRole) const;
-  // The shop picture of a worker level: sprite "shop_role_" and the level, of kShopRoleAtlas in
-  // kShopRoleBundle.
-  static std::string GetShopRoleItem(float level);
+  // The shop picture of a worker level: the sprite "shop_role_" and the level, from the loaded
+  // bundle kShopRoleBundle; nullptr when it is not there.
+  static const engine::SpriteData* GetShopRoleItem(float level);
+  static std::string GetShopRoleItemName(float level);
   static constexpr std::string_view kShopRoleBundle = "merge_worker_tex";
   static constexpr std::string_view kShopRoleAtlas = "shop_role_item";
   // Writes now as the last-seen time when CanSaveEndTime or `save` is set.

@@ -182,7 +182,7 @@ TEST_F(PlayerState, MissingTablesLeaveTheGamePlayable) {
 TEST_F(PlayerState, TextsComeFromTheLanguageTable) {
   MergeGlobalData& state = Start();
   EXPECT_EQ(state.GetItemShowName(3, false), "Digger");
-  EXPECT_EQ(MergeGlobalData::GetShopRoleItem(7), "shop_role_7");
+  EXPECT_EQ(MergeGlobalData::GetShopRoleItemName(7), "shop_role_7");
   EXPECT_EQ(state.GameConfig().GetDataObject("1")->GetValue("GameVersion"), "1.0.3");
   EXPECT_EQ(state.bonusInfoConfig().GetDataObject("1001")->GetValue("Name"), "boost");
 }

@@ -91,7 +91,9 @@ TEST(ShippedTables, EveryBonusHasFiveStepsAboveItsFirst) {
       }
       if (level < 5) id = row.NextLevel;
     }
-    if (kind == GameDef::Bonus_5) EXPECT_EQ(rows.at(id).Cur, 5);  // 15 cells + 5 bought = 20
+    if (kind == GameDef::Bonus_5) {
+      EXPECT_EQ(rows.at(id).Cur, 5);  // 15 cells + 5 bought = 20
+    }
   }
   EXPECT_EQ(rows.at(BonusLevels::DefaultRow(GameDef::Bonus_6)).Price, 0);  // the free ground
 }
