@@ -19,20 +19,7 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-// Every piece, empty ones included.
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = text.find(separator, start);
-    if (end == std::string_view::npos) {
-      pieces.push_back(text.substr(start));
-      return pieces;
-    }
-    pieces.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-}
+using engine::SplitText;
 
 std::string Where(const std::string& table, int line) {
   return " (table " + table + ", line " + std::to_string(line) + ")";
@@ -85,7 +72,7 @@ std::optional<CSVTable> CSVTable::CreateTable(std::string_view tableName,
   for (char c : tableContent) {
     if (c != '\r') text += c;
   }
-  const std::vector<std::string_view> lines = Split(text, '\n');
+  const std::vector<std::string_view> lines = SplitText(text, '\n');
   if (lines.size() < 2) {
     engine::LogError("The csv file is not csv table format. (table " + std::string(tableName) +
                      ")");
@@ -95,14 +82,14 @@ std::optional<CSVTable> CSVTable::CreateTable(std::string_view tableName,
   CSVTable table;
   table._name = std::string(tableName);
   std::vector<std::string> columns;
-  for (std::string_view name : Split(lines[0], ',')) {
+  for (std::string_view name : SplitText(lines[0], ',')) {
     table._atrributeKeys.emplace_back(name);
     columns.emplace_back(Trim(name));
   }
 
   for (std::size_t i = 2; i < lines.size(); ++i) {
     const int line = static_cast<int>(i) + 1;
-    const std::vector<std::string_view> cells = Split(lines[i], ',');
+    const std::vector<std::string_view> cells = SplitText(lines[i], ',');
     const std::string key(Trim(cells[0]));
     if (table._rowByKey.contains(key)) {
       engine::LogError("表中已经存在主键为 '" + key + "' 的对象！设置失败！" +

@@ -48,4 +48,18 @@ bool ParseDouble(std::string_view text, double& value) { return ParseWhole(text,
 bool ParseFloat(std::string_view text, float& value) { return ParseWhole(text, value); }
 bool ParseInt(std::string_view text, int& value) { return ParseWhole(text, value); }
 
+std::vector<std::string_view> SplitText(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = text.find(separator, start);
+    if (end == std::string_view::npos) {
+      pieces.push_back(text.substr(start));
+      return pieces;
+    }
+    pieces.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 // Safe to call from any thread.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -17,5 +18,9 @@ std::string FormatFloat(float value);
 bool ParseDouble(std::string_view text, double& value);
 bool ParseFloat(std::string_view text, float& value);
 bool ParseInt(std::string_view text, int& value);
+
+// Every piece between separators, empty ones included; one empty piece for an empty text. The
+// pieces point into the text.
+std::vector<std::string_view> SplitText(std::string_view text, char separator);
 
 }  // namespace engine
