@@ -59,6 +59,8 @@ bool MusicOn() { return UserFileData::GetInstance().GetBoolForKey(MergeDef::IF_H
 
 void MySdkTool::Awake() {
   _mInstance = this;
+  // Only a root survives a scene load, so the object leaves the start scene's tree.
+  if (node().parent() != nullptr) node().SetParent(nullptr, false);
   node().KeepAcrossScenes();
   _store.SetEventSender(
       [this](std::string_view eventStr, const std::vector<std::string>& keys,
@@ -78,7 +80,14 @@ void MySdkTool::Awake() {
   });
 }
 
-void MySdkTool::Start() { initSdkTool(); }
+void MySdkTool::Start() {
+  // A scene looked at alone has no road to a plug-in and no game to serve.
+  if (QuillonGame::Tools::PluginBridge::Current() == nullptr) {
+    engine::LogWarning("MySdkTool: no plug-in bridge, so no platform service starts");
+    return;
+  }
+  initSdkTool();
+}
 
 void MySdkTool::OnDestroy() {
   if (auto* bridge = QuillonGame::Tools::PluginBridge::Current()) {
