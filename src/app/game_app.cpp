@@ -17,6 +17,7 @@
 #include "framework/platform_services.h"
 #include "framework/run_scope.h"
 #include "framework/user_file_data.h"
+#include "merge/state/merge_def.h"
 #include "platform_sdk/bridge/plugin_bridge.h"
 #include "platform_sdk/bridge/quillon_iap_sdk.h"
 #include "platform_sdk/services/sdk_tool_settings.h"
@@ -109,6 +110,7 @@ bool GameApp::Start(engine::World& world, const engine::AppContext& context, std
     return text->text;
   };
   GameFrameWork::SetPlatformServices(std::move(services));
+  GameProject::MergeDef::GetInstance().SetPackageIdentifier(settings->package_identifier);
   GameProject::SdkToolSettings sdk_settings;
   sdk_settings.package_name = settings->package_identifier;
   sdk_settings.support_email = settings->bridge.feedback_email;

@@ -93,7 +93,7 @@ void MySdkTool::OnDestroy() {
   if (auto* bridge = QuillonGame::Tools::PluginBridge::Current()) {
     bridge->receivers().Unbind(node().name());
   }
-  PlayerStateSdk::SetTGAEventSender({});
+  // The player state's sender finds no instance from now on and drops its reports.
   if (_mInstance == this) _mInstance = nullptr;
 }
 

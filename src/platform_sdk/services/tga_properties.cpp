@@ -14,11 +14,9 @@ bool Encloses(std::string_view text, char open, char close) {
 // exponent; nothing around it.
 bool ReadsAsNumber(std::string_view text, double& number) {
   if (text.empty()) return false;
+  // No hexadecimal, no infinities, no blanks: only what a decimal number is written with.
+  if (text.find_first_not_of("0123456789+-.eE") != std::string_view::npos) return false;
   const std::string copy(text);
-  const char first = copy.front();
-  if (!(first == '-' || first == '+' || first == '.' || (first >= '0' && first <= '9'))) {
-    return false;
-  }
   char* end = nullptr;
   number = std::strtod(copy.c_str(), &end);
   return end == copy.c_str() + copy.size() && std::isfinite(number);

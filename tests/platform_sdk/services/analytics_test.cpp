@@ -28,6 +28,9 @@ TEST(TgaPropertyText, ValuesGivenAsTextTravelAsTheJsonTheyRead) {
       {R"("quoted")", R"("quoted")"},
       {"[not json", R"("[not json")"},
       {"", R"("")"},
+      {"0x10", R"("0x10")"},
+      {"inf", R"("inf")"},
+      {" 12", R"(" 12")"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
