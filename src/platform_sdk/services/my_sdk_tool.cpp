@@ -90,11 +90,12 @@ void MySdkTool::Start() {
 }
 
 void MySdkTool::OnDestroy() {
+  if (_mInstance != this) return;  // a newer instance holds the receiver's name
   if (auto* bridge = QuillonGame::Tools::PluginBridge::Current()) {
     bridge->receivers().Unbind(node().name());
   }
   // The player state's sender finds no instance from now on and drops its reports.
-  if (_mInstance == this) _mInstance = nullptr;
+  _mInstance = nullptr;
 }
 
 void MySdkTool::BindCallbacks() {

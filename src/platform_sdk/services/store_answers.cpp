@@ -11,6 +11,10 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsMark(char c) { return c == '.' || c == ','; }
 
+// Blanks that group thousands in some languages: a space, a no-break space, a narrow no-break
+// space and a thin space, in UTF-8.
+constexpr std::string_view kBlanks[] = {" ", "\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x89"};
+
 }  // namespace
 
 std::vector<std::string> SplitKeepingEmpty(std::string_view text, std::string_view separator) {
@@ -65,62 +69,80 @@ ParsedAnswer<PriceAnswer> ParsePriceAnswer(std::string_view text) {
 std::optional<PriceText> ReadPriceText(std::string_view text) {
   const size_t first = text.find_first_of("0123456789");
   if (first == std::string_view::npos) return std::nullopt;
-  size_t last = first;
-  for (size_t i = first; i < text.size() && (IsDigit(text[i]) || IsMark(text[i])); ++i) {
-    if (IsDigit(text[i])) last = i;
-  }
-  const std::string_view number = text.substr(first, last - first + 1);
 
-  // The decimal mark: the last mark, unless it is a grouping one.
+  // The number: digits, with single marks between them; a blank between digits (a space, a
+  // no-break or a thin space) can only group thousands, as in "1 299,00 ₽".
+  std::string number;  // its marks as '.', ',' or ' '
+  size_t end = first;
+  while (end < text.size()) {
+    if (IsDigit(text[end])) {
+      number += text[end++];
+      continue;
+    }
+    size_t mark_length = 0;
+    char mark = 0;
+    if (IsMark(text[end])) {
+      mark_length = 1;
+      mark = text[end];
+    } else {
+      for (std::string_view blank : kBlanks) {
+        if (text.substr(end).starts_with(blank)) {
+          mark_length = blank.size();
+          mark = ' ';
+          break;
+        }
+      }
+    }
+    if (mark_length == 0 || end + mark_length >= text.size() || !IsDigit(text[end + mark_length])) {
+      break;
+    }
+    number += mark;
+    end += mark_length;
+  }
+
+  // The decimal mark: the last point or comma, unless it groups: it repeats, or stands alone
+  // before exactly three digits. Every other mark groups, and all of them alike.
   char decimal = 0;
   const size_t last_mark = number.find_last_of(".,");
-  if (last_mark != std::string_view::npos) {
+  if (last_mark != std::string::npos) {
     const char mark = number[last_mark];
     const size_t count = std::count(number.begin(), number.end(), mark);
-    const size_t digits_after = number.size() - last_mark - 1;
-    const bool other_mark = number.find(mark == '.' ? ',' : '.') != std::string_view::npos;
-    if (other_mark) {
-      if (count != 1) return std::nullopt;  // "1.299.00,1"
-      decimal = mark;
-    } else if (count == 1 && digits_after != 3) {
-      decimal = mark;
-    }
+    const bool other_mark = number.find(mark == '.' ? ',' : '.') != std::string::npos;
+    if (other_mark && count != 1) return std::nullopt;  // "1.299.00,1"
+    if (other_mark || (count == 1 && number.size() - last_mark - 1 != 3)) decimal = mark;
   }
-
-  // Groups of thousands stand between the first digits and the decimal mark, three digits each.
+  char grouping = 0;
   std::string plain;
-  size_t since_group = 0;
+  size_t since_mark = 0;
   bool grouped = false;
-  for (size_t i = 0; i < number.size(); ++i) {
-    const char c = number[i];
+  bool in_decimals = false;
+  for (char c : number) {
     if (IsDigit(c)) {
       plain += c;
-      ++since_group;
+      ++since_mark;
       continue;
     }
+    if (in_decimals) return std::nullopt;  // a mark among the decimals
     if (c == decimal) {
-      if (grouped && since_group != 3) return std::nullopt;
+      if (grouped && since_mark != 3) return std::nullopt;
       plain += '.';
-      since_group = 0;
-      grouped = false;
-      decimal = '\x01';  // only one
+      in_decimals = true;
+      since_mark = 0;
       continue;
     }
-    if (decimal == '\x01') return std::nullopt;  // a mark among the decimals
-    if (grouped ? since_group != 3 : (since_group == 0 || since_group > 3)) return std::nullopt;
+    if (grouping != 0 && c != grouping) return std::nullopt;
+    if (grouped ? since_mark != 3 : since_mark > 3) return std::nullopt;
+    grouping = c;
     grouped = true;
-    since_group = 0;
+    since_mark = 0;
   }
-  if (grouped && since_group != 3) return std::nullopt;
+  if (grouped && !in_decimals && since_mark != 3) return std::nullopt;
 
   PriceText price;
   price.before = std::string(text.substr(0, first));
-  price.after = std::string(text.substr(last + 1));
+  price.after = std::string(text.substr(end));
   price.value = std::strtod(plain.c_str(), nullptr);
-  const size_t mark_at = number.find_last_of(".,");
-  price.decimal_mark = (plain.find('.') != std::string::npos && mark_at != std::string_view::npos)
-                           ? number[mark_at]
-                           : '.';
+  price.decimal_mark = decimal == 0 ? '.' : decimal;
   if (!std::isfinite(price.value)) return std::nullopt;
   return price;
 }

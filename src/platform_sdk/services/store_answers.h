@@ -52,9 +52,10 @@ struct PriceText {
   char decimal_mark = '.';
 };
 
-// Reads "$2.99", "2,99 €", "1.299,00 €", "₹1,299.00", "¥1,200". The last of several different
-// marks is the decimal one; a mark that repeats, or stands once before exactly three digits,
-// groups thousands. Nothing when the text holds no number, or one whose marks do not fit.
+// Reads "$2.99", "2,99 €", "1.299,00 €", "1 299,00 ₽", "₹1,299.00", "¥1,200". The last of
+// a point and a comma is the decimal mark; a mark that repeats, stands once before exactly three
+// digits, or is a blank groups thousands. Nothing when the text holds no number, or one whose
+// marks do not fit.
 std::optional<PriceText> ReadPriceText(std::string_view text);
 
 // `value` in the shape of `like`: its text around the number, its decimal mark, the value in

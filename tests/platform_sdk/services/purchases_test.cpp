@@ -121,6 +121,9 @@ TEST_F(Prices, ThePacksFullValueIsComposedInTheStoresOwnNotation) {
       {"1.299,00 ₽", "2.199,00 ₽", "4.399,00 ₽", "5698 ₽", "6598 ₽"},
       {"₹1,299.00", "₹2,199.00", "₹4,399.00", "₹5698", "₹6598"},
       {"¥1,200", "¥2,000", "¥3,800", "¥5000", "¥5800"},
+      {"1\u00a0299,00\u00a0₽", "2\u00a0199,00\u00a0₽", "4\u00a0399,00\u00a0₽",
+       "5698\u00a0₽", "6598\u00a0₽"},
+      {"1 299,00 kr", "2 199,00 kr", "4 399,00 kr", "5698 kr", "6598 kr"},
       {"US$ 3.00", "US$ 5.00", "US$ 10.50", "US$ 13.5", "US$ 15.5"},
   };
   for (const Case& c : cases) {
@@ -139,7 +142,7 @@ TEST_F(Prices, ThePacksFullValueIsComposedInTheStoresOwnNotation) {
 }
 
 TEST_F(Prices, PricesThatDoNotReadGiveNoFullValue) {
-  for (const char* p400 : {"Free", "1.2.3,4,5", "1,23,4"}) {
+  for (const char* p400 : {"Free", "1.2.3,4,5", "1,23,4", "12345.678", "1 299.000,00"}) {
     SCOPED_TRACE(p400);
     MySdkTool& tool = StartTool();
     AnswerAll(p400, "$4.99", "$9.99");
