@@ -12,6 +12,7 @@
 #include "framework/text_mesh_adpter.h"
 #include "framework/ui_manager.h"
 #include "framework/ui_mask_mgr.h"
+#include "platform_sdk/services/my_sdk_tool.h"
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
   using namespace GameFrameWork;
@@ -30,4 +31,6 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Add<LogoLayer>("LogoLayer");
   types.Add<LoadingLayer>("LoadingLayer");
   types.Add<GameRun>("GameRun");
+  // The platform services.
+  types.Add<MySdkTool>("MySdkTool");
 }

@@ -17,8 +17,10 @@
 #include "framework/platform_services.h"
 #include "framework/run_scope.h"
 #include "framework/user_file_data.h"
+#include "merge/state/merge_def.h"
 #include "platform_sdk/bridge/plugin_bridge.h"
 #include "platform_sdk/bridge/quillon_iap_sdk.h"
+#include "platform_sdk/services/sdk_tool_settings.h"
 
 namespace {
 
@@ -108,6 +110,14 @@ bool GameApp::Start(engine::World& world, const engine::AppContext& context, std
     return text->text;
   };
   GameFrameWork::SetPlatformServices(std::move(services));
+  GameProject::MergeDef::GetInstance().SetPackageIdentifier(settings->package_identifier);
+  GameProject::SdkToolSettings sdk_settings;
+  sdk_settings.package_name = settings->package_identifier;
+  sdk_settings.support_email = settings->bridge.feedback_email;
+  if (!settings->rewarded_video_units.empty()) {
+    sdk_settings.rewarded_video_ad_unit = settings->rewarded_video_units.front();
+  }
+  GameProject::SetSdkToolSettings(std::move(sdk_settings));
 
   GameProject::SceneLoader& scenes = GameProject::SceneLoader::GetInstance();
   if (!scenes.LoadScene(kStartScene, reason)) {

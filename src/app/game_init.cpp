@@ -12,6 +12,8 @@
 #include "framework/resources_mgr.h"
 #include "framework/sys_define.h"
 #include "framework/user_file_data.h"
+#include "merge/state/merge_def.h"
+#include "merge/state/merge_global_data.h"
 
 namespace GameProject {
 namespace {
@@ -61,11 +63,12 @@ void GameInit::Awake() {
 
 void GameInit::GamePreInit() {
   GameFrameWork::ABAudioManagerDepend::m_Instance().Init();
-  // The definitions (which adapt the board to tall screens) come up here.
+  MergeDef::GetInstance().Init();
   GameFrameWork::UserFileData::GetInstance();
   FirstInitGame();
   // The player state: its tables, the saved state and the seed of the shared random draws.
   PlayerStateStandIn::GetInstance().Init();
+  MergeGlobalData::GetInstance().Init();
 }
 
 void GameInit::FirstInitGame() {
