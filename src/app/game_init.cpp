@@ -3,7 +3,6 @@
 #include <ctime>
 #include <string>
 
-#include "app/player_state_standin.h"
 #include "app/scene_loader.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
@@ -22,7 +21,7 @@ using GameFrameWork::SysDefine::MERGE_LOADING_PATH_DEFAULT;
 
 constexpr int kMergeSceneIndex = 0;
 constexpr float kFirstCoinMantissa = 3;
-constexpr int kFirstCoinUnit = 'A';  // thousands: 3,000 coins
+constexpr char16_t kFirstCoinUnit = u'A';  // thousands: 3,000 coins
 
 // "yyyyMMdd" of a count of local seconds since 1970.
 std::string LocalDate(int seconds) {
@@ -67,7 +66,6 @@ void GameInit::GamePreInit() {
   GameFrameWork::UserFileData::GetInstance();
   FirstInitGame();
   // The player state: its tables, the saved state and the seed of the shared random draws.
-  PlayerStateStandIn::GetInstance().Init();
   MergeGlobalData::GetInstance().Init();
 }
 
@@ -76,13 +74,12 @@ void GameInit::FirstInitGame() {
   if (save.GetBoolForKey("id_1", false)) return;
   save.SetBoolForKey("id_1", true);
   save.SetIntForKey("id_2_" + std::to_string(kMergeSceneIndex), 1);
-  PlayerStateStandIn::GetInstance().CanSaveEndTime = true;
-  save.SetFloatForKey("id_9_1", kFirstCoinMantissa);
-  save.SetIntForKey("id_9_2", kFirstCoinUnit);
+  MergeGlobalData::GetInstance().CanSaveEndTime = true;
+  MergeGlobalData::GetInstance().SavePlayerCoins(kFirstCoinMantissa, kFirstCoinUnit);
   save.SetIntForKey("id_14", 1);
   save.SetBoolForKey("id_11", true);
   save.SetBoolForKey("id_33", true);
-  const int now = PlayerStateStandIn::GetCurSec();
+  const int now = MergeGlobalData::GetCurSec();
   save.SetIntForKey("id_27", now);
   save.SetStringForKey("id_28", LocalDate(now));
 }

@@ -1,6 +1,5 @@
 #include "app/game_run.h"
 
-#include "app/player_state_standin.h"
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -11,6 +10,7 @@
 #include "framework/sys_define.h"
 #include "framework/time_task_manager.h"
 #include "framework/ui_manager.h"
+#include "merge/state/merge_global_data.h"
 
 namespace GameProject {
 namespace {
@@ -58,7 +58,7 @@ void GameRun::OnDestroy() {
 
 void GameRun::OpenGame() {
   _doOnce = true;
-  PlayerStateStandIn& state = PlayerStateStandIn::GetInstance();
+  MergeGlobalData& state = MergeGlobalData::GetInstance();
   GameFrameWork::UIManager& ui = GameFrameWork::UIManager::GetInstance();
   for (std::string_view form : kPermanentForms) {
     ui.ShowUIForms(form, GameFrameWork::SysDefine::UILAYER_PATH_DEFAULT);
@@ -71,7 +71,7 @@ void GameRun::OpenGame() {
 }
 
 void GameRun::Update(float dt) {
-  if (!_doOnce && PlayerStateStandIn::GetInstance().IfLoadingSuc) OpenGame();
+  if (!_doOnce && MergeGlobalData::GetInstance().IfLoadingSuc) OpenGame();
   if (!IsSceneInitDone()) return;
   // The player state's frame update and the board-scene bridge run here, in this order.
   Timer::TimeTaskManager::m_Instance().Update(dt);
@@ -80,20 +80,20 @@ void GameRun::Update(float dt) {
 
 void GameRun::OnApplicationPause(bool pause) {
   if (!_doOnce) return;
-  PlayerStateStandIn& state = PlayerStateStandIn::GetInstance();
+  MergeGlobalData& state = MergeGlobalData::GetInstance();
   if (!state.IfClickPhoneHomeBt) return;
   if (pause) {
     state.CanSaveEndTime = false;
-    state.PauseTime = PlayerStateStandIn::GetCurSec();
+    state.PauseTime = MergeGlobalData::GetCurSec();
     engine::LogInfo("进入后台");
     return;
   }
   state.IfClickPhoneHomeBt = false;
   engine::LogInfo("进入前台");
-  const int away = PlayerStateStandIn::GetCurSec() - state.PauseTime;
+  const int away = MergeGlobalData::GetCurSec() - state.PauseTime;
   state.PauseTime = 0;
   // Here the time away runs down a running boost.
-  if (away >= kOfflineRewardSeconds && state.CurLayerIndex != PlayerStateStandIn::kLayerOffline) {
+  if (away >= kOfflineRewardSeconds && state.CurLayerIndex != GameUIDef::OFFLINE) {
     GameFrameWork::Messenger::Broadcast(MSG_RESUME_SHOW_OFFLINE_REWARD, away);
   } else {
     state.CanSaveEndTime = true;

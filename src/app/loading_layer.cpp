@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "app/game_run.h"
-#include "app/player_state_standin.h"
 #include "app/scene_loader.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/world.h"
@@ -16,6 +15,8 @@
 #include "framework/ab_audio_manager_depend.h"
 #include "framework/ab_manager_depend.h"
 #include "framework/scene_node_helper.h"
+#include "merge/state/merge_def.h"
+#include "merge/state/merge_global_data.h"
 
 namespace GameProject {
 namespace {
@@ -92,7 +93,7 @@ void LoadSingle(std::string_view name) {
 }  // namespace
 
 void LoadingLayer::Awake() {
-  PlayerStateStandIn& state = PlayerStateStandIn::GetInstance();
+  MergeGlobalData& state = MergeGlobalData::GetInstance();
   state.LoadingLayerObj = node();
   node().KeepAcrossScenes();
   if (engine::Node* bar = GameFrameWork::SceneNodeHelper::FindTheChildNode(node(), "loading")) {
@@ -103,7 +104,7 @@ void LoadingLayer::Awake() {
   }
   name_ = GameFrameWork::SceneNodeHelper::FindTheChildNode(node(), "name");
   SetFill(0);
-  if (state.IsFuLLScreen) {
+  if (MergeDef::GetInstance().IsFuLLScreen) {
     if (engine::Node* title = name_.get()) {
       title->set_local_scale(engine::Vec3(kTallTitleScale));
       if (auto* rect = title->GetComponent<engine::RectTransform>()) {
@@ -158,7 +159,7 @@ void LoadingLayer::FillTo(float to, float seconds) {
 engine::Routine LoadingLayer::LoadRres() {
   using engine::NextFrame;
   using engine::Seconds;
-  PlayerStateStandIn& state = PlayerStateStandIn::GetInstance();
+  MergeGlobalData& state = MergeGlobalData::GetInstance();
 
   // 1. The game scene, in the background.
   AsyncSceneLoad& loadState = SceneLoader::GetInstance().LoadSceneAsync(kGameScene);

@@ -8,17 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "app/player_state_standin.h"
 #include "drive/harness.h"
 #include "engine/core/log.h"
 #include "engine/core/temp_folder.h"
 #include "framework/messenger.h"
 #include "framework/user_file_data.h"
+#include "merge/state/merge_global_data.h"
 #include "support/log_guard.h"
 
 namespace {
 
-using GameProject::PlayerStateStandIn;
+using GameProject::MergeGlobalData;
+using GameProject::GameUIDef::OFFLINE;
 
 constexpr double kFirstStart = 1700000000;  // 2023-11-14 22:13:20 on the local clock
 constexpr double kLogoEnds = 2.0;
@@ -47,10 +48,10 @@ class StartUp : public ::testing::Test {
   bool Shows(const std::string& path) { return !game_->Find(path).empty(); }
   // Runs frames until the game is in front of the player.
   void WaitForGame() {
-    for (int frame = 0; frame < 60 * 10 && !PlayerStateStandIn::GetInstance().IfInGame; ++frame) {
+    for (int frame = 0; frame < 60 * 10 && !MergeGlobalData::GetInstance().IfInGame; ++frame) {
       game_->Frame();
     }
-    ASSERT_TRUE(PlayerStateStandIn::GetInstance().IfInGame);
+    ASSERT_TRUE(MergeGlobalData::GetInstance().IfInGame);
   }
 
   testing_support::LogGuard log_;
@@ -76,7 +77,7 @@ TEST_F(StartUp, LogoThenLoadingThenTheGame) {
   game.Wait(kLoadingEnds + 0.5 - (kLogoEnds + 0.5));
   EXPECT_FALSE(Shows("GameLoading"));
   EXPECT_TRUE(Shows("UICanvas/PopUp"));
-  EXPECT_TRUE(PlayerStateStandIn::GetInstance().IfInGame);
+  EXPECT_TRUE(MergeGlobalData::GetInstance().IfInGame);
 }
 
 TEST_F(StartUp, BarFillsInStepsAndLoadingLastsItsMinimumTime) {
@@ -93,7 +94,7 @@ TEST_F(StartUp, BarFillsInStepsAndLoadingLastsItsMinimumTime) {
       if (appeared < 0) appeared = now;
       shown.push_back(std::stoi(*text[0].text));
     }
-    if (finished < 0 && PlayerStateStandIn::GetInstance().IfLoadingSuc) finished = now;
+    if (finished < 0 && MergeGlobalData::GetInstance().IfLoadingSuc) finished = now;
   }
   ASSERT_GE(appeared, 0);
   EXPECT_NEAR(finished - appeared, 2.5, 2.5 / 60);
@@ -147,7 +148,7 @@ TEST_F(StartUp, TimeAwayAfterTheHomeKeyIsOfferedAsOfflineEarnings) {
       {"no Home key", false, 500, 0, {}, true},
       {"exactly 120 s", true, 120, 0, {120}, false},
       {"119 s", true, 119, 0, {}, true},
-      {"offline screen in front", true, 900, PlayerStateStandIn::kLayerOffline, {}, true},
+      {"offline screen in front", true, 900, OFFLINE, {}, true},
   };
   Start();
   WaitForGame();
@@ -157,12 +158,11 @@ TEST_F(StartUp, TimeAwayAfterTheHomeKeyIsOfferedAsOfflineEarnings) {
       GameFrameWork::MsgCallback<int>([&](int away) { offered.push_back(away); }));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PlayerStateStandIn& state = PlayerStateStandIn::GetInstance();
+    MergeGlobalData& state = MergeGlobalData::GetInstance();
     state.CanSaveEndTime = true;
     state.CurLayerIndex = c.in_front;
-    state.IfClickPhoneHomeBt = c.home_key;
     offered.clear();
-    game_->Away(c.away);
+    game_->Away(c.away, c.home_key);
     EXPECT_EQ(offered, c.offered);
     EXPECT_EQ(state.CanSaveEndTime, c.can_save_end_time);
     EXPECT_FALSE(state.IfClickPhoneHomeBt);
@@ -173,10 +173,9 @@ TEST_F(StartUp, TimeAwayAfterTheHomeKeyIsOfferedAsOfflineEarnings) {
 TEST_F(StartUp, PauseBeforeTheGameShowsDoesNothing) {
   drive::Harness& game = Start();
   game.Wait(1.0);
-  PlayerStateStandIn& state = PlayerStateStandIn::GetInstance();
-  state.IfClickPhoneHomeBt = true;
+  MergeGlobalData& state = MergeGlobalData::GetInstance();
   game.Away(600);
-  EXPECT_TRUE(state.IfClickPhoneHomeBt) << "left for the game to see once it shows";
+  EXPECT_FALSE(state.IfClickPhoneHomeBt) << "the plug-in's Home report counts only in the game";
   EXPECT_EQ(state.PauseTime, 0);
 }
 

@@ -142,9 +142,11 @@ void Harness::Back() {
   EndFrame();
 }
 
-void Harness::Away(double seconds) {
-  plugin_->PressHome();
-  bridge_->DeliverAnswers(world_->time());
+void Harness::Away(double seconds, bool home_key) {
+  if (home_key) {
+    plugin_->PressHome();
+    bridge_->DeliverAnswers(world_->time());
+  }
   app_->Pause(*world_);
   wall_clock_ += seconds;
   world_->set_wall_clock(wall_clock_);

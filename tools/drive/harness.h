@@ -64,8 +64,9 @@ class Harness {
   // Finger 0 from one point to another over a quarter of a second.
   void Drag(engine::Vec2 from, engine::Vec2 to);
   void Back();
-  // Home key and pause; the clock moves on; resume; one frame.
-  void Away(double seconds);
+  // Home key and pause; the clock moves on; resume; one frame. Without the Home key it is a
+  // pause the plug-in did not report (the system took the game away).
+  void Away(double seconds, bool home_key = true);
 
   // Every active node whose path matches, in tree order. PATH is names joined by '/', each
   // searched at any depth below the last.
