@@ -359,6 +359,12 @@ void MergeBaseItem::ResetTransientState() {
   _curBoxTime = 0;
 }
 
+void MergeBaseItem::SettleAppear() {
+  if (_curTile == nullptr || _curTile->ItemState != State::IDLE_SHOW) return;
+  SetPosZ(kDefaultZ);
+  _curTile->ItemState = State::IDLE;
+}
+
 void MergeBaseItem::Update(float dt) {
   StepBox(dt);
   StepRole();
@@ -398,11 +404,7 @@ void MergeBaseItem::StepRole() {
     }
   }
   if (role->CurrentStateIs("mergeborn")) {
-    // Only the appearing item settles: a finger may already have picked it up.
-    if (_curTile != nullptr && _curTile->ItemState == State::IDLE_SHOW) {
-      SetPosZ(kDefaultZ);
-      _curTile->ItemState = State::IDLE;
-    }
+    SettleAppear();
   } else if (role->CurrentStateIs("stand")) {
     if (++_curPlayIdleTime_1 <= _TargetPlayIdle_1) {
       role->SetTrigger("stand");

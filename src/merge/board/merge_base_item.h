@@ -62,6 +62,9 @@ class MergeBaseItem : public engine::Component,
   // Clears what a merge or a pool must not carry over; an effect still playing goes back to its
   // pool.
   void ResetTransientState();
+  // The appear animation has ended: an appearing item stands idle. A finger may already have
+  // picked the item up, and then it stays dragged.
+  void SettleAppear();
 
   engine::Vec2 MoveDis{0};
   bool ifPointerEnter = false;
