@@ -6,6 +6,7 @@
 #include "framework/messenger.h"
 #include "merge/board/board_services.h"
 #include "merge/board/merge_base_item.h"
+#include "merge/board/offline_earnings.h"
 #include "merge/state/merge_def.h"
 #include "merge/state/merge_global_data.h"
 #include "merge/state/merge_msg.h"
@@ -30,12 +31,17 @@ void MergePlay::EachListener(Fn&& fn) {
   fn(Msg::MSG_MERGE_SAVE_DATA, &MergePlay::MsgSaveMapData);
   fn(Msg::MSG_BOX_SHOW_ROLE, &MergePlay::BoxItemShow);
   fn(Msg::MSG_QUICK_BUY_ITEM, &MergePlay::MsgQuickBuyItem);
+  fn(Msg::MSG_BONUS_UNLOCK_TILE_LOGIC, &MergePlay::MsgBonusUnlockTileByLogic);
+  fn(Msg::MSG_BONUS_UNLOCK_TILE_ANIM, &MergePlay::MsgBonusUnlockTileAnim);
   fn(Msg::MSG_GAMEBOX_ROLE, &MergePlay::AddNewItemByShop);
   fn(Msg::MSG_MERGE_GAEMBOX_BACK, &MergePlay::MsgShowItemOnShopBack);
+  fn(Msg::MSG_MERGE_UNLOCKTILE_ANIM, &MergePlay::MsgUnlockTileAnim);
   fn(Msg::MSG_SHOW_SAME_ITEM, &MergePlay::ShowSameItemIcon);
   fn(Msg::MSG_REMOVE_MERGE_ITEM, &MergePlay::RomoveItem);
   fn(Msg::MSG_REMOVE_MERGE_ITEM_CANCEL, &MergePlay::CancelRomoveItem);
   fn(Msg::MSG_BONUS_UNLOCK_TYPE_7, &MergePlay::MsgRandTimeChange);
+  fn(Msg::MSG_REFRESH_BONUS_TO_OUTPUT, &MergePlay::CheckGameCollectOutPut);
+  fn(Msg::MSG_RESUME_SHOW_OFFLINE_REWARD, &MergePlay::MsgResumeOffLineCalc);
   if (_guideListeners) {
     fn(Msg::MSG_GUIDE_2, &MergePlay::MsgGuideToStep);
     fn(Msg::MSG_GUIDE_6, &MergePlay::MsgGuideToStep);
@@ -56,9 +62,10 @@ void MergePlay::Awake() {
   const int scene = CurMergeSceneIndex;
   _grid = std::make_unique<BoardGrid>(node(), scene);
   _production = std::make_unique<ItemProduction>(*this, *_grid, scene);
+  _unlocking = std::make_unique<CellUnlocking>(*this, *_grid, scene, _mergePlayState);
   _drops = std::make_unique<BoardDrops>(
       *_grid, scene,
-      BoardDrops::Hooks{.unlockTileByLogic = [] { return false; },
+      BoardDrops::Hooks{.unlockTileByLogic = [this] { return _unlocking->UnlockTileByLogic(); },
                         .randTimeChange = [this] { MsgRandTimeChange(); }});
   BoardGrid::RegisterPools();
 }
@@ -87,32 +94,25 @@ void MergePlay::GameInit() {
   MergeGlobalData::GetInstance().CurSceneIndex = CurMergeSceneIndex;
   _grid->SetTileScale();
   _grid->Build();
+  _unlocking->CreateNextUnlockTile(-1);
   GameStartCkeck();
 }
 
 void MergePlay::GameStartCkeck() {
   BoardServices::GetInstance().Tutorial().CheckNewPlayerGuide();
-  MergeGlobalData& state = MergeGlobalData::GetInstance();
   std::vector<GameDef::MergeItemType> levels;
   std::vector<int> indices;
-  double working = 0;
-  double board = 0;
   _grid->ForEachTile([&](MergeMapTile& tile) {
     const MergeBaseItem* item = BoardGrid::ItemOf(tile);
-    if (item == nullptr) return;
-    const int s = static_cast<int>(tile.ItemState);
-    if (s < static_cast<int>(State::IDLE) || s > static_cast<int>(State::IDLE_SHOW)) return;
-    const double output = state.GetItemBonusOutPut(CurMergeSceneIndex, item->BaseItemType());
-    board += output;
-    if (tile.ItemState == State::WORK) {
-      levels.push_back(item->BaseItemType());
-      indices.push_back(tile.LogicIndex);
-      working += output;
-    }
+    if (item == nullptr || tile.ItemState != State::WORK) return;
+    levels.push_back(item->BaseItemType());
+    indices.push_back(tile.LogicIndex);
   });
   Messenger::Broadcast(Msg::MSG_GAMGSTART_CHECK_WORKER, levels, indices);
-  Messenger::Broadcast(Msg::MSG_GAMECOLLECT_OUTPUT, working);
-  _boardOutputAtStart = board;
+  Messenger::Broadcast(Msg::MSG_GAMECOLLECT_OUTPUT,
+                       OfflineEarnings::WorkingOutPut(*_grid, CurMergeSceneIndex));
+  OfflineEarnings::CkeckShowOffLineLayer(
+      OfflineEarnings::GetItemBonusOutPut(*_grid, CurMergeSceneIndex), -1);
   MsgRandTimeChange();
 }
 
@@ -130,6 +130,16 @@ void MergePlay::MsgWorkToIdleCallBack(MergeBaseItem*) { MsgSaveMapData(); }
 void MergePlay::BoxItemShow(MergeMapTile* tile, GameDef::MergeItemType level) {
   if (tile != nullptr) _grid->SetTileItemLv(*tile, level, false);
   MsgSaveMapData();
+}
+
+void MergePlay::CheckGameCollectOutPut() {
+  Messenger::Broadcast(Msg::MSG_GAMECOLLECT_OUTPUT,
+                       OfflineEarnings::WorkingOutPut(*_grid, CurMergeSceneIndex));
+}
+
+void MergePlay::MsgResumeOffLineCalc(int seconds) {
+  OfflineEarnings::CkeckShowOffLineLayer(
+      OfflineEarnings::GetItemBonusOutPut(*_grid, CurMergeSceneIndex), seconds);
 }
 
 void MergePlay::MsgGuideToStep(int step) {

@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "merge/board/board_drops.h"
 #include "merge/board/board_grid.h"
+#include "merge/board/cell_unlocking.h"
 #include "merge/board/item_production.h"
 #include "merge/state/merge_map_tile.h"
 
@@ -21,6 +22,7 @@ class MergePlay : public engine::Component {
   BoardGrid& Grid() { return *_grid; }
   BoardDrops& Drops() { return *_drops; }
   ItemProduction& Production() { return *_production; }
+  CellUnlocking& Unlocking() { return *_unlocking; }
   MergePlayState PlayState() const { return _mergePlayState; }
 
   void MsgSaveMapData() { _grid->MsgSaveMapData(); }
@@ -42,6 +44,13 @@ class MergePlay : public engine::Component {
   void BoxItemShow(MergeMapTile* tile, GameDef::MergeItemType level);
   void MsgQuickBuyItem() { _production->MsgQuickBuyItem(); }
   void MsgRandTimeChange() { _production->MsgRandTimeChange(); }
+  void MsgBonusUnlockTileByLogic() { _unlocking->MsgBonusUnlockTileByLogic(); }
+  void MsgBonusUnlockTileAnim(int count) { _unlocking->MsgBonusUnlockTileAnim(count); }
+  void MsgUnlockTileAnim() { _unlocking->MsgUnlockTileAnim(); }
+  // Sends the HUD the output of the items at work.
+  void CheckGameCollectOutPut();
+  // Offers the pay for a time away, at the board's output of this moment.
+  void MsgResumeOffLineCalc(int seconds);
   void MsgGuideToStep(int step);
   void CreateGuideWork();
 
@@ -63,10 +72,10 @@ class MergePlay : public engine::Component {
   std::unique_ptr<BoardGrid> _grid;
   std::unique_ptr<BoardDrops> _drops;
   std::unique_ptr<ItemProduction> _production;
+  std::unique_ptr<CellUnlocking> _unlocking;
   MergePlayState _mergePlayState = MergePlayState::NONE;
   float _saveEndTime = 0;
   bool _guideListeners = false;
-  double _boardOutputAtStart = 0;  // coins per second of the items standing, working or dragged
 };
 
 }  // namespace GameProject
