@@ -143,6 +143,18 @@ TEST_F(BoardDropsTest, ASwapOrMergeEndsThePressOnTheOtherItem) {
   }
 }
 
+// An item merged away while its appear effect still plays hands the effect back for reuse.
+TEST_F(BoardDropsTest, MergingAnAppearingItemReturnsItsEffect) {
+  StartBoard(WithBoard(BoardText(3, 3, 4)));
+  Drag(BoardTest::Cell(1, 0), BoardTest::Cell(2, 0).Pos);
+  ASSERT_TRUE(ItemOn(BoardTest::Cell(2, 0))->ifPlayRoleParticle);
+  Drag(BoardTest::Cell(1, 1), BoardTest::Cell(2, 0).Pos);
+  EXPECT_EQ(LevelAt(2, 0), 5);
+  // The level-5 item's appear took the level-4 item's effect from the pool.
+  EXPECT_EQ(templates_->made["merge_hecheng"], 1);
+  EXPECT_TRUE(ItemOn(BoardTest::Cell(2, 0))->ifPlayRoleParticle);
+}
+
 // The appear animation ends only an appearing item; one already picked up stays dragged.
 TEST_F(BoardDropsTest, AnAppearEndingLeavesADraggedItemDragged) {
   StartBoard(WithBoard(BoardText(3, 3)));

@@ -17,6 +17,7 @@
 #include "merge/board/board_services.h"
 #include "merge/board/merge_base_item.h"
 #include "merge/board/merge_play.h"
+#include "merge/board/next_unlock_tile.h"
 #include "merge/state/merge_def.h"
 #include "merge/state/merge_global_data.h"
 #include "merge/state/merge_msg.h"
@@ -46,6 +47,12 @@ class CodeTemplates final : public GameProject::BoardTemplates {
       badge.SetActive(false);
       world.NewNode("stage", &node);
       world.NewNode("merge_guangquan", &node).SetActive(false);
+    } else if (n == "StageLock") {
+      world.NewNode("lockicon", &node);
+    } else if (n == "StageNextUnlock") {
+      world.NewNode("lockicon", &node);
+      world.NewNode("liuguang", &node);
+      node.AddComponent<GameProject::NextUnlockTile>();
     } else if (n.rfind("RoleItem_Shadow_", 0) == 0) {
       world.NewNode("backicon", &node).SetActive(false);
     } else if (n.rfind("RoleItem_", 0) == 0) {
