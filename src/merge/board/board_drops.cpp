@@ -298,8 +298,9 @@ void BoardDrops::MergeDone(int level) {
     state.GetRandItemLevel(_scene);
     services.UserProperty(MergeDef::TAG_PROPERTY_MaxMiner, std::to_string(level + 1000), false);
     if (level == 16) {
-      services.UserProperty(MergeDef::TAG_PROPERTY_Max_MinerDay,
-                            "D" + std::to_string(state.GameDay + 1000), true);
+      std::string day = "D";
+      day += std::to_string(state.GameDay + 1000);
+      services.UserProperty(MergeDef::TAG_PROPERTY_Max_MinerDay, day, true);
     }
     CancelAllDrags();
   } else if (levelledUp) {

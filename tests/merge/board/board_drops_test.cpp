@@ -143,6 +143,100 @@ TEST_F(BoardDropsTest, ASwapOrMergeEndsThePressOnTheOtherItem) {
   }
 }
 
+TEST_F(BoardDropsTest, ADropBetweenTwoMatchesMergesIntoTheNearer) {
+  StartBoard(WithBoard(BoardText(0, 3, 3, 3)));
+  MergeMapTile& dragged = BoardTest::Cell(2, 1);
+  // Up and to the left: nearer (1, 1) than (2, 0); then exactly between them.
+  Drag(dragged, {BoardTest::Cell(1, 1).Pos.x + 40, BoardTest::Cell(1, 1).Pos.y + 60, 0});
+  EXPECT_EQ(LevelAt(1, 1), 4);
+  EXPECT_EQ(LevelAt(2, 0), 3);
+  world_.DestroySceneRoots();
+  Close();
+  open_ = false;
+
+  // At the centre of the four open cells the three others are equally near.
+  StartBoard(WithBoard(BoardText(3, 3, 3, 3)));
+  MergeMapTile& a = BoardTest::Cell(2, 0);
+  MergeMapTile& b = BoardTest::Cell(1, 1);
+  // The item rides 20 above the finger, so aim 20 below the centre.
+  Drag(BoardTest::Cell(2, 1), (a.Pos + b.Pos) * 0.5f - engine::Vec3(0, 20, 0));
+  EXPECT_EQ(LevelAt(1, 0), 4);  // the earliest cell in row-major order
+  EXPECT_EQ(LevelAt(2, 0), 3);
+  EXPECT_EQ(LevelAt(1, 1), 3);
+}
+
+TEST_F(BoardDropsTest, TheRemoveButtonIsTestedBeforeTheViewLine) {
+  StartBoard(WithBoard(BoardText(3, 0)));
+  board_->Drops()._removePos = {540, 200, 0};  // its centre is at y 1160, above the line
+  MergeMapTile& from = BoardTest::Cell(1, 0);
+  MergeBaseItem* item = ItemOn(from);
+  Drag(from, {540 + 50, 1160, 0});  // within 57.4 units
+  EXPECT_EQ(screens_->opened, (std::vector<std::string>{"RemoveItemTipLayer"}));
+  EXPECT_EQ(from.ItemState, State::IDLE);
+  EXPECT_EQ(item->node().local_position(), from.Pos);
+  Messenger::Broadcast(Msg::MSG_REMOVE_MERGE_ITEM_CANCEL, item);
+  EXPECT_EQ(ItemOn(from), item);
+  Drag(from, {540 + 60, 1160, 0});  // outside the button: to work
+  EXPECT_EQ(from.ItemState, State::WORK);
+}
+
+TEST_F(BoardDropsTest, LevelUpAndNewWorkerOpenBothScreensAndEndOtherDrags) {
+  StartBoard([](GameFrameWork::UserFileData& save) {
+    save.SetDoubleForKey("id_4_0", 50);
+    save.SetStringForKey("id_3_0", BoardText(9, 9, 2));
+  });
+  MergeMapTile& other = BoardTest::Cell(1, 1);
+  MergeBaseItem& held = *ItemOn(other);
+  Press(held, Pixels(other.Pos));
+  DragTo(held, Pixels(other.Pos), Pixels(other.Pos) + engine::Vec2(10, 10));
+  ASSERT_EQ(board_->Drops().DraggedItems().size(), 1u);
+
+  Drag(BoardTest::Cell(1, 0), BoardTest::Cell(2, 0).Pos);
+  EXPECT_EQ(screens_->opened,
+            (std::vector<std::string>{"LevelUpLayer 2 tile", "RoleDetialLayer 10"}));
+  EXPECT_TRUE(board_->Drops().DraggedItems().empty());
+  EXPECT_EQ(other.ItemState, State::IDLE);
+  EXPECT_EQ(held.node().local_position(), other.Pos);
+  const auto played = [&](std::string_view clip) {
+    return std::count(sounds_.begin(), sounds_.end(), std::string(clip));
+  };
+  EXPECT_EQ(played(GameDef::Audio_UI_Character_Upgrade_01), 1);
+  EXPECT_EQ(played(GameDef::Audio_UI_Player_Upgrade_01), 0);
+  EXPECT_EQ(CellOf(4).ItemState, State::NO_ITEM);
+}
+
+TEST_F(BoardDropsTest, TutorialStepsDecideTheirOwnDrops) {
+  struct Case {
+    const char* name;
+    int step;
+    int target;       // level on (2, 0); 0 empty
+    engine::Vec2 by;  // the drag in board units
+    std::vector<int> after;
+    int stepAfter;
+  };
+  const Case cases[] = {
+      {"step 3 refuses an empty cell", 3, 0, {262.25f, 0}, {3, 0}, 3},
+      {"step 3 merges without a minimum", 3, 3, {30, 0}, {0, 4}, 4},
+      {"step 8 merges and moves on", 8, 3, {262.25f, 0}, {0, 4}, 11},
+      {"step 4 sends to work", 4, 0, {0, 900}, {3, 0}, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartBoard(WithBoard(BoardText(3, c.target)));
+    auto& save = GameFrameWork::UserFileData::GetInstance();
+    save.SetIntForKey("id_14", c.step);
+    GameProject::MergeGlobalData::GetInstance().CheckNewPlayerGuide();
+    MergeMapTile& from = BoardTest::Cell(1, 0);
+    Drag(from, from.Pos + engine::Vec3(c.by, 0));
+    EXPECT_EQ(TopRow(), c.after);
+    EXPECT_EQ(save.GetIntForKey("id_14", 0), c.stepAfter);
+    EXPECT_EQ(ItemOn(from) ? ItemOn(from)->node().local_position() : from.Pos, from.Pos);
+    world_.DestroySceneRoots();
+    Close();
+    open_ = false;
+  }
+}
+
 // An item merged away while its appear effect still plays hands the effect back for reuse.
 TEST_F(BoardDropsTest, MergingAnAppearingItemReturnsItsEffect) {
   StartBoard(WithBoard(BoardText(3, 3, 4)));
