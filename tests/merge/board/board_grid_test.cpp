@@ -126,6 +126,11 @@ TEST_F(BoardGridTest, ABoardOfTheWrongShapeStaysPlayable) {
     });
     EXPECT_EQ(open, 4);
     EXPECT_EQ(board_->PlayState(), GameProject::MergePlayState::RUN);
+    // What can be read is kept.
+    if (std::string_view(text).rfind("0*0-0*0-11*2", 0) == 0) {
+      ASSERT_NE(ItemOn(Cell(2, 0)), nullptr);
+      EXPECT_EQ(ItemOn(Cell(2, 0))->BaseItemType(), GameDef::LV_2);
+    }
     world_.DestroySceneRoots();
     Close();
     open_ = false;

@@ -1,6 +1,8 @@
 // Cells opening with a level-up, and the board growing when the twelfth opens.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "merge/board/board_fixture.h"
 
 namespace board_test {
@@ -71,6 +73,55 @@ TEST_F(CellUnlockingTest, TheTwelfthCellGrowsTheBoard) {
   EXPECT_EQ(board_->PlayState(), GameProject::MergePlayState::RUN);
   EXPECT_EQ(std::count(sounds_.begin(), sounds_.end(), std::string(GameDef::Audio_UI_Unlock_01)),
             1);
+}
+
+// The extra-cell bonus in steps of one cell.
+std::string BonusesOfOneCellEach() {
+  std::string text;
+  std::stringstream rows(merge_test::HandBonuses());
+  for (std::string line; std::getline(rows, line);) {
+    if (line.rfind("1040,", 0) == 0 || line.rfind("2005,", 0) == 0 || line.rfind("3005,", 0) == 0) {
+      continue;
+    }
+    text += line + "\n";
+  }
+  return text + "1040,bonus_5,des_5,0,0,1,2005,10\n2005,bonus_5,des_5,1,1,2,3005,10\n" +
+         "3005,bonus_5,des_5,2,2,3,4005,10\n4005,bonus_5,des_5,3,3,10000,0,0\n";
+}
+
+TEST_F(CellUnlockingTest, ThreeBoughtCellsOpenOneAfterAnotherAndGrowTheBoard) {
+  tables_["CsvConfig/Merge/BonusInfo_0"] = BonusesOfOneCellEach();
+  StartBoard([](GameFrameWork::UserFileData& save) {
+    save.SetIntForKey("id_2_0", 7);  // 10 cells by level
+    save.SetStringForKey("id_3_0", "10*0-10*0-10*0-10*0,10*0-10*0-10*0-10*0,0*0-10*0-10*0-0*0");
+  });
+  auto& state = GameProject::MergeGlobalData::GetInstance();
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(state.SaveBonus(GameDef::Bonus_5, "null"));
+    Messenger::Broadcast(Msg::MSG_BONUS_UNLOCK_TILE_LOGIC);
+  }
+  ASSERT_EQ(state.GetMergeSceneTileCount(0), 13);
+  // Usable at once.
+  for (const int index : {10, 11, 12}) EXPECT_EQ(CellOf(index).ItemState, State::NO_ITEM);
+  EXPECT_FALSE(CellOf(12).TileBg->active_self());
+
+  Messenger::Broadcast(Msg::MSG_BONUS_UNLOCK_TILE_ANIM, 3);
+  EXPECT_EQ(board_->PlayState(), GameProject::MergePlayState::UNLOCK_TILE);
+  Run(1.2f);
+  EXPECT_FALSE(CellOf(12).TileBg->active_self());
+  Run(0.2f);  // 1.3 s: the board grows
+  EXPECT_TRUE(CellOf(12).TileBg->active_self());
+  // Each step lands on the first frame past its time, so the checks keep a frame or two clear.
+  Run(2.4f);  // 3.8 s: cell 11 (started at 2.8 s) still shows its lock
+  EXPECT_NE(CellOf(11).TileBg->FindChild("lock"), nullptr);
+  Run(0.4f);  // 4.2 s
+  EXPECT_EQ(CellOf(11).TileBg->FindChild("lock"), nullptr);
+  Run(1.1f);  // 5.3 s
+  EXPECT_EQ(board_->PlayState(), GameProject::MergePlayState::UNLOCK_TILE);
+  Run(0.4f);  // 5.7 s: production has resumed at 5.4 s
+  EXPECT_EQ(board_->PlayState(), GameProject::MergePlayState::RUN);
+  EXPECT_EQ(CellOf(12).TileBg->FindChild("lock"), nullptr);
+  EXPECT_TRUE(HasMarker(CellOf(13)));
 }
 
 TEST_F(CellUnlockingTest, NoCellLeftMeansNoOpening) {
