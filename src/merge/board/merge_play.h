@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/scene/component.h"
+#include "engine/scene/type_registry.h"
 #include "merge/board/board_drops.h"
 #include "merge/board/board_grid.h"
 #include "merge/board/cell_unlocking.h"
@@ -18,6 +19,10 @@ namespace GameProject {
 class MergePlay : public engine::Component {
  public:
   int CurMergeSceneIndex = 0;  // content: the only merge scene
+
+  static void Describe(engine::TypeBuilder<MergePlay>& t) {
+    t.Field("CurMergeSceneIndex", &MergePlay::CurMergeSceneIndex);
+  }
 
   BoardGrid& Grid() { return *_grid; }
   BoardDrops& Drops() { return *_drops; }

@@ -5,12 +5,17 @@
 #include "engine/motion/animator.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "engine/scene/type_registry.h"
 
 namespace GameProject {
 
 class NextUnlockTile : public engine::Component {
  public:
   float ItemScale = 1.25f;  // the board's item scale, set when it places the marker
+
+  static void Describe(engine::TypeBuilder<NextUnlockTile>& t) {
+    t.Field("ItemScale", &NextUnlockTile::ItemScale);
+  }
 
   void ShowUnlockAnim();
   void PlayPar();
