@@ -12,6 +12,10 @@
 #include "framework/text_mesh_adpter.h"
 #include "framework/ui_manager.h"
 #include "framework/ui_mask_mgr.h"
+#include "merge/board/merge_base_item.h"
+#include "merge/board/merge_layer.h"
+#include "merge/board/merge_play.h"
+#include "merge/board/next_unlock_tile.h"
 #include "platform_sdk/services/my_sdk_tool.h"
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
@@ -31,6 +35,11 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Add<LogoLayer>("LogoLayer");
   types.Add<LoadingLayer>("LoadingLayer");
   types.Add<GameRun>("GameRun");
+  // The merge board.
+  types.Add<MergeLayer>("MergeLayer", "BaseUIForm");
+  types.Add<MergePlay>("MergePlay");
+  types.Add<MergeBaseItem>("MergeBaseItem");
+  types.Add<NextUnlockTile>("NextUnlockTile");
   // The platform services.
   types.Add<MySdkTool>("MySdkTool");
 }
