@@ -19,9 +19,10 @@ class Probe : public Component {
  public:
   std::string label = "probe";
   Ref<Node> target;
+  const SpriteData* sprite = nullptr;
   bool throw_in_update = false;
   static void Describe(TypeBuilder<Probe>& t) {
-    t.Field("label", &Probe::label).Field("target", &Probe::target);
+    t.Field("label", &Probe::label).Field("target", &Probe::target).Field("sprite", &Probe::sprite);
     t.Method("Ping", &Probe::Ping).Method("Ping", &Probe::PingWith);
   }
   void Ping() { Trace(label + ".ping"); }
@@ -86,13 +87,14 @@ TEST_F(WorldTest, InstantiatePreparesEverythingBeforeAnyAwakeAndWaitsForInactive
                                               "b.update", "c.update"}));
 }
 
-TEST_F(WorldTest, UnknownComponentOrFieldAndBrokenReferenceAreErrorsThatNameTheTemplate) {
+TEST_F(WorldTest, UnknownComponentOrFieldAndMissingReferenceOrAssetAreErrorsThatNameTheTemplate) {
   world.set_strict(true);
   const char* cases[] = {
       R"({"name": "x", "components": [{"type": "Nope"}]})",
       R"({"name": "x", "components": [{"type": "Probe", "colour": 1}]})",
       R"({"name": "x", "components": [{"type": "Probe", "target": {"node": "missing"}}]})",
       R"({"name": "x", "components": [{"type": "Probe", "label": 3}]})",
+      R"({"name": "x", "components": [{"type": "Probe", "sprite": "no_such_sprite"}]})",
   };
   for (const char* c : cases) {
     SCOPED_TRACE(c);
