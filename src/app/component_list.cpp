@@ -18,6 +18,7 @@
 #include "merge/board/next_unlock_tile.h"
 #include "platform_sdk/services/my_sdk_tool.h"
 #include "screens/exit_layer.h"
+#include "screens/game_bottom_layer.h"
 #include "screens/in_out_show_anim.h"
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
@@ -45,6 +46,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   // The screens.
   types.Add<InOutShowAnim>("InOutShowAnim");
   types.Add<ExitLayer>("ExitLayer", "BaseUIForm");
+  types.Add<GameBottomLayer>("GameBottomLayer", "BaseUIForm");
   // The platform services.
   types.Add<MySdkTool>("MySdkTool");
 }
