@@ -7,9 +7,12 @@
 #include "engine/motion/tween.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/lauguage_mgr.h"
 #include "framework/messenger.h"
+#include "framework/resources_mgr.h"
 #include "framework/scene_node_helper.h"
 #include "framework/ui_manager.h"
 #include "framework/user_file_data.h"
@@ -34,6 +37,12 @@ const engine::Vec3 kTipStart{0, 1000, -1500};
 constexpr float kTipTopHeight = 1200;
 constexpr float kTipRiseSeconds = 1;
 constexpr float kNoVideoTipBackScale = 2;
+constexpr float kShopHintSeconds = 30;
+constexpr int kShopHintTimes = 2;
+const engine::Vec3 kHandPlace{-130, 82, -1000};
+constexpr float kHandTurnDegrees = 212;
+constexpr int kHandSortingOrder = 5;
+constexpr float kHandFrameSeconds = 0.5f;
 // The one scene of the board.
 constexpr int kScene = 0;
 
@@ -135,6 +144,10 @@ void GameBottomLayer::ShopFunc(engine::Node&) {
   const int step = MergeGlobalData::GetInstance().GetNewPlayerGuide();
   if (IsAnyOf(step, {14, 16, 22, 25})) return;
   if (step == 18) Messenger::Broadcast(MergeMsg::MSG_GUIDE_2, 19);
+  if (_guideToShopHand.get() != nullptr) {
+    RemoveGuideToShopHand();
+    _guideToShopUpdateTime = 0;
+  }
   MergeGlobalData::GetInstance().CurLayerIndex = GameUIDef::SHOP;
   GameFrameWork::UIManager::GetInstance().ShowUIForms(GameUIDef::MERGE_SHOP_LAYER,
                                                       GameUIDef::UILAYER_PATH_HOME);
@@ -218,6 +231,69 @@ void GameBottomLayer::NomoreTipAnim(int type, int number) {
     world().Destroy(rising);
     tipIndex = 0;
   });
+}
+
+void GameBottomLayer::Update(float dt) { CkeckGuideToShopBuyItem(dt); }
+
+void GameBottomLayer::CkeckGuideToShopBuyItem(float dt) {
+  MergeGlobalData& data = MergeGlobalData::GetInstance();
+  GameFrameWork::UserFileData& save = GameFrameWork::UserFileData::GetInstance();
+  if (data.IfNewPlayerGuide || _guideToShopHand.get() != nullptr ||
+      data.CurLayerIndex != GameUIDef::MAIN || data.GetNullItemTile() == 0) {
+    return;
+  }
+  const int shown = save.GetIntForKey(MergeDef::GUIDE_SHOP_TIP, 0);
+  if (shown >= kShopHintTimes) return;
+  _guideToShopUpdateTime += dt;
+  if (_guideToShopUpdateTime <= kShopHintSeconds) return;
+  _guideToShopUpdateTime = 0;
+  const MergeCoin quick = data.GetShopItemPrice(GameDef::LV_1, kScene);
+  const MergeCoin coins = data.GetPlayerCoins();
+  for (int level = GameDef::LV_1 + 1; level <= data.CanBuyItem(); ++level) {
+    const MergeCoin price =
+        data.GetShopItemPrice(static_cast<GameDef::MergeItemType>(level), kScene);
+    if (quick > price && coins > price) {
+      CreateGuideToShopBuyItem();
+      save.SetIntForKey(MergeDef::GUIDE_SHOP_TIP, shown + 1);
+      return;
+    }
+  }
+}
+
+void GameBottomLayer::CreateGuideToShopBuyItem() {
+  engine::Node* shop = FindTheChildNode(node(), "shopbt");
+  if (shop == nullptr) return;
+  engine::Node* hand =
+      BoardServices::GetInstance().Templates().Make(GameUIDef::UILAYER_PATH_HOME, "helphand", shop);
+  if (hand == nullptr) return;
+  _guideToShopHand = hand;
+  hand->set_local_position(kHandPlace);
+  hand->set_local_scale(engine::Vec3(1));
+  hand->set_local_euler_angles(engine::Vec3(0, 0, kHandTurnDegrees));
+  if (auto* canvas = hand->GetComponent<engine::Canvas>())
+    canvas->sorting_order = kHandSortingOrder;
+  engine::Image* image = hand->GetComponent<engine::Image>();
+  const auto frame = [image](const char* sprite) {
+    return [image, sprite] {
+      if (image == nullptr) return;
+      image->sprite = GameFrameWork::ResourcesMgr::GetInstance().LoadSpResource(
+          "merge_ui_tex", "game_mergetex_1", sprite, false, true, false);
+    };
+  };
+  engine::Sequence swap = engine::Tween::Sequence(*hand);
+  swap.AppendInterval(kHandFrameSeconds)
+      .AppendCallback(frame("click_1"))
+      .AppendInterval(kHandFrameSeconds)
+      .AppendCallback(frame("click_2"))
+      .Loops(-1);
+  _guideToShopHandTween = swap;
+}
+
+void GameBottomLayer::RemoveGuideToShopHand() {
+  if (_guideToShopHandTween) _guideToShopHandTween->Kill();
+  _guideToShopHandTween.reset();
+  world().Destroy(_guideToShopHand);
+  _guideToShopHand = nullptr;
 }
 
 void GameBottomLayer::MsgGuideShowUI(int which) {

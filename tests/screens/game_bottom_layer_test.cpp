@@ -45,8 +45,9 @@ class BottomBar : public merge_test::PlayerStateTest {
                            {"Key": "tip_unlock_role_lv", "Value": "Reach level {0}"}]})";
   }
 
-  GameBottomLayer& Open(MergeCoin coins) {
-    MergeGlobalData& state = Start();
+  template <class Before>
+  GameBottomLayer& Open(MergeCoin coins, Before before) {
+    MergeGlobalData& state = Start(before);
     state.SavePlayerCoins(coins);
     GameProject::BoardServices::GetInstance().SetTemplates(std::make_unique<TipTemplates>());
     GameProject::ScreenServices& services = GameProject::ScreenServices::GetInstance();
@@ -61,6 +62,9 @@ class BottomBar : public merge_test::PlayerStateTest {
     GameBottomLayer& layer = bar.AddComponent<GameBottomLayer>();
     world_.Step(0.01f);
     return layer;
+  }
+  GameBottomLayer& Open(MergeCoin coins) {
+    return Open(coins, [](GameFrameWork::UserFileData&) {});
   }
   ~BottomBar() override {
     Messenger::RemoveListener(MergeMsg::MSG_QUICK_BUY_ITEM, {this, &BottomBar::OnQuickBuy});
@@ -139,6 +143,52 @@ TEST_F(BottomBar, TipsComeFromMessagesAndNameTheLevelNeeded) {
   Messenger::Broadcast(MergeMsg::MSG_NO_MORE_COINS);
   EXPECT_EQ(Tips(bar), std::vector<std::string>{"No coins"});
 }
+
+struct HintCase {
+  const char* name;
+  std::uint8_t inFront;
+  int shownBefore;
+  bool boardFull;
+  bool handShown;
+};
+
+class ShopHint : public BottomBar, public ::testing::WithParamInterface<HintCase> {};
+
+// After the tutorial a hand points to a cheaper shop item, at most twice in the game's life.
+TEST_P(ShopHint, PointsToACheaperItemOnlyWhenNothingIsInTheWay) {
+  const HintCase& c = GetParam();
+  GameBottomLayer& bar = Open(MergeCoin(1e12), [&c](GameFrameWork::UserFileData& save) {
+    save.SetIntForKey("id_14", 26);
+    save.SetIntForKey("id_2_0", 5);
+    save.SetIntForKey("id_31", c.shownBefore);
+  });
+  MergeGlobalData& state = MergeGlobalData::GetInstance();
+  using GameProject::GameDef::LV_1;
+  using GameProject::GameDef::LV_2;
+  // Level-1 workers bought often enough cost more than level-2 ones.
+  for (int i = 0; i < 1000 && state.GetShopItemPrice(LV_1, 0) <= state.GetShopItemPrice(LV_2, 0);
+       ++i) {
+    state.SaveShopItemBuyCount(LV_1, 0);
+  }
+  ASSERT_GT(state.GetShopItemPrice(LV_1, 0), state.GetShopItemPrice(LV_2, 0));
+  state.CurLayerIndex = c.inFront;
+  if (c.boardFull) FillBoard();
+
+  Run(29.9f);
+  EXPECT_EQ(bar.GuideToShopHand(), nullptr);
+  Run(0.2f);
+  EXPECT_EQ(bar.GuideToShopHand() != nullptr, c.handShown);
+  EXPECT_EQ(Store().GetIntForKey("id_31", 0), c.shownBefore + (c.handShown ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BottomBar, ShopHint,
+    ::testing::Values(HintCase{"NothingInTheWay", GameProject::GameUIDef::MAIN, 0, false, true},
+                      HintCase{"ShownOnceBefore", GameProject::GameUIDef::MAIN, 1, false, true},
+                      HintCase{"ShownTwiceBefore", GameProject::GameUIDef::MAIN, 2, false, false},
+                      HintCase{"APopupInFront", GameProject::GameUIDef::SHOP, 0, false, false},
+                      HintCase{"TheBoardFull", GameProject::GameUIDef::MAIN, 0, true, false}),
+    [](const ::testing::TestParamInfo<HintCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace screens_test
