@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "framework/event_trigger_listener.h"
 #include "framework/messenger.h"
+#include "framework/msg_callback.h"
 #include "framework/scene_node_helper.h"
 #include "merge/board/board_services.h"
 #include "merge/state/merge_msg.h"
@@ -142,6 +143,39 @@ TEST_F(BottomBar, TipsComeFromMessagesAndNameTheLevelNeeded) {
   Run(1.05f);
   Messenger::Broadcast(MergeMsg::MSG_NO_MORE_COINS);
   EXPECT_EQ(Tips(bar), std::vector<std::string>{"No coins"});
+}
+
+struct GuideCase {
+  int step;
+  int guideSent;  // the step announced, 0 for none
+  bool bought;
+};
+
+TEST_F(BottomBar, DuringTheTutorialQuickBuyLeadsOnOrWaits) {
+  const GuideCase cases[] = {
+      {.step = 1, .guideSent = 2, .bought = true},  {.step = 2, .guideSent = 3, .bought = true},
+      {.step = 5, .guideSent = 0, .bought = false}, {.step = 14, .guideSent = 0, .bought = false},
+      {.step = 11, .guideSent = 0, .bought = true}, {.step = 26, .guideSent = 0, .bought = true},
+  };
+  GameBottomLayer& bar = Open(MergeCoin(1e6));
+  int sent = 0;
+  const auto onGuide = [&sent](int step) { sent = step; };
+  GameFrameWork::MsgCallback<int> listen(onGuide);
+  Messenger::AddListener(MergeMsg::MSG_GUIDE_2, listen);
+  for (const GuideCase& c : cases) {
+    SCOPED_TRACE(c.step);
+    Store().SetIntForKey("id_14", c.step);
+    MergeGlobalData::GetInstance().CheckNewPlayerGuide();
+    sent = 0;
+    placed = 0;
+    QuickBuy(bar);
+    EXPECT_EQ(sent, c.guideSent);
+    EXPECT_EQ(placed, c.bought ? 1 : 0);
+    if (c.step == 1) {
+      EXPECT_EQ(Store().GetIntForKey("id_14", 0), 2);
+    }
+  }
+  Messenger::RemoveListener(MergeMsg::MSG_GUIDE_2, listen);
 }
 
 struct HintCase {
