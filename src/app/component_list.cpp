@@ -17,6 +17,9 @@
 #include "merge/board/merge_play.h"
 #include "merge/board/next_unlock_tile.h"
 #include "platform_sdk/services/my_sdk_tool.h"
+#include "screens/exit_layer.h"
+#include "screens/game_bottom_layer.h"
+#include "screens/in_out_show_anim.h"
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
   using namespace GameFrameWork;
@@ -40,6 +43,10 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Add<MergePlay>("MergePlay");
   types.Add<MergeBaseItem>("MergeBaseItem");
   types.Add<NextUnlockTile>("NextUnlockTile");
+  // The screens.
+  types.Add<InOutShowAnim>("InOutShowAnim");
+  types.Add<ExitLayer>("ExitLayer", "BaseUIForm");
+  types.Add<GameBottomLayer>("GameBottomLayer", "BaseUIForm");
   // The platform services.
   types.Add<MySdkTool>("MySdkTool");
 }

@@ -1,0 +1,25 @@
+#include "screens/screen_services.h"
+
+#include "engine/core/log.h"
+#include "framework/ab_audio_manager_depend.h"
+#include "framework/run_scope.h"
+#include "framework/single.h"
+#include "platform_sdk/services/my_sdk_tool.h"
+
+namespace GameProject {
+
+ScreenServices& ScreenServices::GetInstance() {
+  return GameFrameWork::RunInstance<ScreenServices>();
+}
+
+ScreenServices::ScreenServices()
+    : playSound_([](std::string_view clip) {
+        GameFrameWork::Single<GameFrameWork::ABAudioManagerDepend>::m_Instance().AddSound(clip, 1);
+      }),
+      quit_([] { engine::LogError("The application cannot quit: the host installed no quit"); }),
+      event_([](std::string_view name, const std::vector<std::string>& properties,
+                const std::vector<std::string>& values) {
+        if (MySdkTool* sdk = MySdkTool::GetInstance()) sdk->MyTGAEvent(name, properties, values);
+      }) {}
+
+}  // namespace GameProject
