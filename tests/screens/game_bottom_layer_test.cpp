@@ -178,6 +178,22 @@ TEST_F(BottomBar, DuringTheTutorialQuickBuyLeadsOnOrWaits) {
   Messenger::RemoveListener(MergeMsg::MSG_GUIDE_2, listen);
 }
 
+TEST_F(BottomBar, EarlyInTheTutorialTheShopAndStoreWaitTheirTurn) {
+  GameBottomLayer& bar = Open(
+      MergeCoin(0.0), [](GameFrameWork::UserFileData& save) { save.SetIntForKey("id_14", 5); });
+  const auto shown = [&bar](const char* name) {
+    return GameFrameWork::SceneNodeHelper::FindTheChildNode(bar.node(), name)->active_self();
+  };
+  EXPECT_FALSE(shown("shopbt"));
+  EXPECT_FALSE(shown("storebt"));
+  EXPECT_TRUE(shown("quickbuy"));
+  Messenger::Broadcast(MergeMsg::MSG_GUIDE_SHOWUI, 1);
+  EXPECT_TRUE(shown("shopbt"));
+  EXPECT_FALSE(shown("storebt"));
+  Messenger::Broadcast(MergeMsg::MSG_GUIDE_SHOWUI, 3);
+  EXPECT_TRUE(shown("storebt"));
+}
+
 struct HintCase {
   const char* name;
   std::uint8_t inFront;
