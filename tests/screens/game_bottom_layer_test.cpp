@@ -229,6 +229,15 @@ TEST_P(ShopHint, PointsToACheaperItemOnlyWhenNothingIsInTheWay) {
   Run(0.2f);
   EXPECT_EQ(bar.GuideToShopHand() != nullptr, c.handShown);
   EXPECT_EQ(Store().GetIntForKey("id_31", 0), c.shownBefore + (c.handShown ? 1 : 0));
+  if (!c.handShown) return;
+
+  // Pressing the shop takes the hand away and puts the shop in front.
+  engine::Node* shop = GameFrameWork::SceneNodeHelper::FindTheChildNode(bar.node(), "shopbt");
+  shop->GetComponent<GameFrameWork::EventTriggerListener>()->OnPointerClick({});
+  log_.TakeErrors();  // no shop template here
+  EXPECT_EQ(bar.GuideToShopHand(), nullptr);
+  EXPECT_EQ(state.CurLayerIndex, GameProject::GameUIDef::SHOP);
+  EXPECT_EQ(sounds, std::vector<std::string>{"audio_ui_button_01"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
