@@ -178,6 +178,22 @@ TEST_F(BottomBar, DuringTheTutorialQuickBuyLeadsOnOrWaits) {
   Messenger::RemoveListener(MergeMsg::MSG_GUIDE_2, listen);
 }
 
+TEST_F(BottomBar, EarlyInTheTutorialTheShopAndStoreWaitTheirTurn) {
+  GameBottomLayer& bar = Open(
+      MergeCoin(0.0), [](GameFrameWork::UserFileData& save) { save.SetIntForKey("id_14", 5); });
+  const auto shown = [&bar](const char* name) {
+    return GameFrameWork::SceneNodeHelper::FindTheChildNode(bar.node(), name)->active_self();
+  };
+  EXPECT_FALSE(shown("shopbt"));
+  EXPECT_FALSE(shown("storebt"));
+  EXPECT_TRUE(shown("quickbuy"));
+  Messenger::Broadcast(MergeMsg::MSG_GUIDE_SHOWUI, 1);
+  EXPECT_TRUE(shown("shopbt"));
+  EXPECT_FALSE(shown("storebt"));
+  Messenger::Broadcast(MergeMsg::MSG_GUIDE_SHOWUI, 3);
+  EXPECT_TRUE(shown("storebt"));
+}
+
 struct HintCase {
   const char* name;
   std::uint8_t inFront;
@@ -213,6 +229,15 @@ TEST_P(ShopHint, PointsToACheaperItemOnlyWhenNothingIsInTheWay) {
   Run(0.2f);
   EXPECT_EQ(bar.GuideToShopHand() != nullptr, c.handShown);
   EXPECT_EQ(Store().GetIntForKey("id_31", 0), c.shownBefore + (c.handShown ? 1 : 0));
+  if (!c.handShown) return;
+
+  // Pressing the shop takes the hand away and puts the shop in front.
+  engine::Node* shop = GameFrameWork::SceneNodeHelper::FindTheChildNode(bar.node(), "shopbt");
+  shop->GetComponent<GameFrameWork::EventTriggerListener>()->OnPointerClick({});
+  log_.TakeErrors();  // no shop template here
+  EXPECT_EQ(bar.GuideToShopHand(), nullptr);
+  EXPECT_EQ(state.CurLayerIndex, GameProject::GameUIDef::SHOP);
+  EXPECT_EQ(sounds, std::vector<std::string>{"audio_ui_button_01"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
