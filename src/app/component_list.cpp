@@ -20,6 +20,9 @@
 #include "screens/exit_layer.h"
 #include "screens/game_bottom_layer.h"
 #include "screens/in_out_show_anim.h"
+#include "workers/bill_board.h"
+#include "workers/collect_path.h"
+#include "workers/effect_unit.h"
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
   using namespace GameFrameWork;
@@ -47,6 +50,10 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Add<InOutShowAnim>("InOutShowAnim");
   types.Add<ExitLayer>("ExitLayer", "BaseUIForm");
   types.Add<GameBottomLayer>("GameBottomLayer", "BaseUIForm");
+  // The workers and their routes.
+  types.Add<CollectLogic::CollectPathFragmentMono>("CollectPathFragmentMono");
+  types.Add<CollectLogic::EffectUnit>("EffectUnit");
+  types.Add<CollectLogic::BillBoard>("BillBoard");
   // The platform services.
   types.Add<MySdkTool>("MySdkTool");
 }
