@@ -10,6 +10,10 @@
 #include "engine/scene/type_registry.h"
 #include "framework/cl_timer_between_value.h"
 
+namespace engine {
+class Input;
+}
+
 namespace CollectLogic {
 
 class CameraRotate : public engine::Component {
@@ -56,9 +60,13 @@ class CameraRotate : public engine::Component {
 
  private:
   void ResetGesture();
-  void DragUpdate(float dt);
-  void ScaleUpdate(float dt);
-  void BeginScale();
+  void DragUpdate(const engine::Input& input);
+  void ScaleUpdate(const engine::Input& input, float dt);
+  void BeginScale(const engine::Input& input);
+  // At or above the board's view line.
+  bool InScene(engine::Vec2 position) const;
+  // Where the distance lies in its range, 0 to 1.
+  float DistanceRate() const;
   float SpeedFor(float& current, float dt);
   void UpdateCameraPos();
   void UpdateCenterPos();

@@ -59,7 +59,8 @@ class CollectNewScene : public CollectSceneBase {
   void CreateLakeChestEvent();
   void CreateFirstLakeChestEvent();
 
-  // Pop-in animations: a reused or new container with an empty node list.
+  // Pop-in animations: a reused or new container with an empty node list, already in the
+  // running list; the caller adds its nodes and begins it in the same frame.
   GrowUpContainer* PopGrowUpContainer(bool isforward);
   void PushGrowUpContainer(std::unique_ptr<GrowUpContainer> con);
 
@@ -82,10 +83,11 @@ class CollectNewScene : public CollectSceneBase {
  private:
   void UpdateChests(float SecTime);
   void UpdateGrowUps(float SecTime);
-  void UpdateMountainShake();
-  void PlaceNormalChest(ChestBoxBase& box);
-  void PlaceLakeChest(ChestBoxBase& box);
-  std::unique_ptr<ChestBoxBase> TakeChestBox(int type, int pos);
+  void PrepareChestModels();
+  std::unique_ptr<ChestBoxBase> MakeChestBox(int type, int pos, engine::Node& model);
+  void ReportFirstBetterChest(int type);
+  // The delivery effect, the floating text and the report of one payment.
+  void ShowDelivery(double amount);
 
   engine::Ref<engine::Node> mRoot;
   engine::Ref<engine::Node> mPathRoot;

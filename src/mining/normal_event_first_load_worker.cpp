@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "framework/shared_random.h"
+#include "workers/worker_manager.h"
 
 namespace CollectLogic {
 
@@ -16,7 +17,11 @@ bool NormalEventFirstLoadWorker::Run(float SecTime) {
   curTime = aimTime;
   const int index = GameFrameWork::SharedRandom().Int(0, static_cast<int>(mList.size()));
   const int slot = mList[index];
-  if (mMap.find(slot) == mMap.end()) curTime = 0;
+  if (auto it = mMap.find(slot); it != mMap.end()) {
+    GameFrameWork::Single<WorkerManager>::m_Instance().AddWorker(it->second, slot);
+  } else {
+    curTime = 0;
+  }
   mList.erase(mList.begin() + index);
   return false;
 }

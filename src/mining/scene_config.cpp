@@ -1,6 +1,8 @@
 #include "mining/scene_config.h"
 
 #include "merge/state/merge_global_data.h"
+#include "mining/merge_logic_manager.h"
+#include "workers/worker_manager.h"
 
 namespace CollectLogic::SceneConfig {
 namespace {
@@ -110,6 +112,10 @@ int GetRunnEffect() { return gRunEffectLevel; }
 void SetRunEffect(int level) {
   if (level == gRunEffectLevel) return;
   gRunEffectLevel = level;
+  using GameFrameWork::Single;
+  if (Single<MergeLogicManager>::m_Instance().scene()) {
+    Single<WorkerManager>::m_Instance().ChangeRunEffect(level);
+  }
 }
 
 void ResetForNewRun() {
