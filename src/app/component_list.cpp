@@ -31,6 +31,7 @@
 #include "workers/bill_board.h"
 #include "workers/collect_path.h"
 #include "workers/effect_unit.h"
+#include "workers/worker_config.h"
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
   using namespace GameFrameWork;
@@ -75,6 +76,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Add<CollectLogic::CollectPathFragmentMono>("CollectPathFragmentMono");
   types.Add<CollectLogic::EffectUnit>("EffectUnit");
   types.Add<CollectLogic::BillBoard>("BillBoard");
+  types.Add<CollectLogic::WorkerConfig>("WorkerConfig");
+  types.Add<CollectLogic::HandCartAttachStone>("HandCartAttachStone");
   // The platform services.
   types.Add<MySdkTool>("MySdkTool");
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "framework/resources_mgr.h"
 #include "workers/collect_global_data.h"
+#include "workers/collect_worker_kinds.h"
 
 namespace CollectLogic {
 
@@ -28,6 +29,18 @@ engine::Node* Copy(const engine::NodeData* data, std::string_view name) {
   return world->Instantiate(*data, nullptr, name);
 }
 
+// A copy made under an inactive holder runs no creation step; it is looked over and dropped.
+void CheckModel(int id, const engine::NodeData* data) {
+  engine::World* world = engine::World::Current();
+  if (data == nullptr || world == nullptr) return;
+  engine::Node& holder = world->NewNode("model check");
+  holder.SetActive(false);
+  if (engine::Node* model = world->Instantiate(*data, &holder, "worker" + std::to_string(id))) {
+    CheckWorkerModel(id, *model);
+  }
+  world->Destroy(&holder);
+}
+
 }  // namespace
 
 bool CollectModelManager::Init() {
@@ -40,6 +53,7 @@ bool CollectModelManager::Init() {
     packet.mInfoPacket = table.HasWorkerInfo(id) ? &table.GetWorkerInfo(id) : nullptr;
     packet.mModelTemplate = Load("collect_model/" + name, name);
     workerMap.emplace(id, packet);
+    CheckModel(id, packet.mModelTemplate);
   }
   addCoinText = Load("collect_effect/addcoin", "addcoin");
   runEffect = Load("collect_effect/run", "run");

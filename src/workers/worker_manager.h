@@ -73,6 +73,8 @@ class WorkerManager : public GameFrameWork::BaseManager<WorkerManager> {
 
   // A new worker of kind 1..20, or nullptr for any other id.
   std::unique_ptr<CollectWorkerBase> CreateWoreker(int workerId);
+  // Every worker made so far, in order of making (tests and tools).
+  const std::vector<std::unique_ptr<CollectWorkerBase>>& AllWorkers() const { return mAllWorkers; }
 
   std::map<int, WorkerTeam> mWorkMap;
   std::map<int, GameFrameWork::NormalPool<CollectWorkerBase*>> mWorkPool;
