@@ -341,9 +341,10 @@ void MiningTest::StartScene(int level,
   templates_.push_back(island_);
   root_ = world_.Instantiate(templates_.back(), nullptr, "island");
   ASSERT_NE(root_, nullptr);
-  engine::Node& camera = *root_->FindChild("3DCamera");
-  Single<SceneProcessManager>::m_Instance().Bind(camera.GetComponent<CameraRotate>(),
-                                                 camera.GetComponent<CameraSceneInput>());
+  if (engine::Node* camera = root_->FindChild("3DCamera")) {
+    Single<SceneProcessManager>::m_Instance().Bind(camera->GetComponent<CameraRotate>(),
+                                                   camera->GetComponent<CameraSceneInput>());
+  }
   Listen();
   bridge().Init();
   bridge().PlayGame();
