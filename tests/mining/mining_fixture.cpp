@@ -91,7 +91,7 @@ constexpr const char* kText = R"({
   "children": [
     {"name": "text2", "components": [
       {"type": "TextMesh"},
-      {"type": "TextMeshAdpter", "tm": {"node": "text2"}, "image": {"node": "icon"}}]},
+      {"type": "TextMeshAdpter", "image": {"node": "icon"}}]},
     {"name": "icon", "components": [{"type": "SpriteRenderer"}]}
   ]
 })";
