@@ -1,6 +1,7 @@
 // The game as the hosts run it: one run per Start, ended by Quit and the App's destruction.
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/app_settings.h"
 #include "app/component_list.h"
@@ -31,6 +32,7 @@ constexpr int kStartScene = 0;
 
 class GameApp : public engine::App {
  public:
+  ~GameApp() override;
   bool Start(engine::World& world, const engine::AppContext& context, std::string& error) override;
   void Pause(engine::World& world) override;
   void Resume(engine::World& world) override;
@@ -46,6 +48,7 @@ class GameApp : public engine::App {
   std::unique_ptr<engine::Package> package_;
   std::unique_ptr<engine::BundleData> resources_;
   bool quit_requested_ = false;
+  engine::World* world_ = nullptr;  // the host's; it outlives the app
   // Last, so that the run's objects go before what they borrow.
   std::optional<GameFrameWork::RunScope> run_;
 };
@@ -75,6 +78,15 @@ std::string GameApp::StorageFolder(const engine::AppContext& context) const {
   return context.data_dir;
 }
 
+// The run's nodes go first, while the message table, the save store and the other run objects
+// they let go of in their destruction still exist.
+GameApp::~GameApp() {
+  if (run_ && world_ != nullptr) {
+    const std::vector<engine::Node*> roots(world_->roots().begin(), world_->roots().end());
+    for (engine::Node* root : roots) world_->Destroy(root);
+  }
+}
+
 bool GameApp::Start(engine::World& world, const engine::AppContext& context, std::string& error) {
   if (world.types().Find("RectTransform") == nullptr) engine::RegisterEngineTypes(world.types());
   if (world.types().Find("GameInit") == nullptr) RegisterGameTypes(world.types());
@@ -99,6 +111,7 @@ bool GameApp::Start(engine::World& world, const engine::AppContext& context, std
   }
   key_values_ = std::make_unique<engine::KeyValueStore>(files_, context.data_dir + kKeyValueFile);
 
+  world_ = &world;
   run_.emplace();
   quit_requested_ = false;
   GameProject::ScreenServices::GetInstance().SetQuit([this] {
