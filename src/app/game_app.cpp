@@ -32,7 +32,6 @@ constexpr int kStartScene = 0;
 
 class GameApp : public engine::App {
  public:
-  ~GameApp() override;
   bool Start(engine::World& world, const engine::AppContext& context, std::string& error) override;
   void Pause(engine::World& world) override;
   void Resume(engine::World& world) override;
@@ -48,7 +47,6 @@ class GameApp : public engine::App {
   std::unique_ptr<engine::Package> package_;
   std::unique_ptr<engine::BundleData> resources_;
   bool quit_requested_ = false;
-  engine::World* world_ = nullptr;  // the host's; it outlives the app
   // Last, so that the run's objects go before what they borrow.
   std::optional<GameFrameWork::RunScope> run_;
 };
@@ -78,15 +76,6 @@ std::string GameApp::StorageFolder(const engine::AppContext& context) const {
   return context.data_dir;
 }
 
-// The run's nodes go first, while the message table, the save store and the other run objects
-// they let go of in their destruction still exist.
-GameApp::~GameApp() {
-  if (run_ && world_ != nullptr) {
-    const std::vector<engine::Node*> roots(world_->roots().begin(), world_->roots().end());
-    for (engine::Node* root : roots) world_->Destroy(root);
-  }
-}
-
 bool GameApp::Start(engine::World& world, const engine::AppContext& context, std::string& error) {
   if (world.types().Find("RectTransform") == nullptr) engine::RegisterEngineTypes(world.types());
   if (world.types().Find("GameInit") == nullptr) RegisterGameTypes(world.types());
@@ -111,7 +100,6 @@ bool GameApp::Start(engine::World& world, const engine::AppContext& context, std
   }
   key_values_ = std::make_unique<engine::KeyValueStore>(files_, context.data_dir + kKeyValueFile);
 
-  world_ = &world;
   run_.emplace();
   quit_requested_ = false;
   GameProject::ScreenServices::GetInstance().SetQuit([this] {
@@ -158,7 +146,11 @@ void GameApp::Resume(engine::World&) {
   if (GameProject::GameRun* run = GameProject::GameRun::Current()) run->OnApplicationPause(false);
 }
 
-void GameApp::Quit(engine::World&) {
+void GameApp::Quit(engine::World& world) {
+  // The game's nodes go while the run still stands: their components take their listeners off
+  // the message bus, which goes with the run.
+  const std::vector<engine::Node*> roots(world.roots().begin(), world.roots().end());
+  for (engine::Node* root : roots) world.Destroy(root);
   GameFrameWork::UserFileData::FlushPending();
   if (key_values_) key_values_->Flush();
 }
