@@ -27,6 +27,8 @@
 #include "platform_sdk/services/my_sdk_tool.h"
 #include "screens/exit_layer.h"
 #include "screens/game_bottom_layer.h"
+#include "screens/game_main_layer.h"
+#include "screens/get_coin_andd_daimond_anim.h"
 #include "screens/in_out_show_anim.h"
 #include "workers/bill_board.h"
 #include "workers/collect_path.h"
@@ -59,6 +61,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Add<InOutShowAnim>("InOutShowAnim");
   types.Add<ExitLayer>("ExitLayer", "BaseUIForm");
   types.Add<GameBottomLayer>("GameBottomLayer", "BaseUIForm");
+  types.Add<GameMainLayer>("GameMainLayer", "BaseUIForm");
+  types.Add<GetCoinAnddDaimondAnim>("GetCoinAnddDaimondAnim");
   // The mining scene.
   types.Add<CollectLogic::CameraRotate>("CameraRotate");
   types.Add<CollectLogic::CameraSceneInput>("CameraSceneInput");

@@ -38,6 +38,7 @@ bool CollectGlobalData::Init() {
 
 void CollectGlobalData::LoadTable(const GameFrameWork::CSVTable& table) {
   for (const GameFrameWork::CSVDataObject& row : table.DataObjDic()) {
+    if (row.Major().empty()) continue;  // a blank line
     const std::string where = "The worker table's row \"" + row.Major() + "\"";
     WorkerInfoPacket info;
     bool ok = ReadNumber(row.Major(), info.mId);

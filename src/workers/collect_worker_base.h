@@ -135,6 +135,8 @@ class CollectWorkerBase {
   void OpenTrail();
   void CloseTrail();
   bool TrailShown() const;
+  // The special-effect listener waits for its clip.
+  bool isCheckSpeWorkArmed() const { return isCheckSpeWork; }
   void RandomFlyHeight();
   void PlayMakeSound();
   void PlayRushSound();

@@ -22,6 +22,7 @@ bool WorkerManager::Init() {
   for (int slot = 0; slot < maxMinerNumber; ++slot) mWorkMap.emplace(slot, WorkerTeam(*this));
   mWorkMap.emplace(bonusDragonId, WorkerTeam(*this));
   mWorkPool.clear();
+  mCurWorker = 0;
   normalEventContainer = std::make_unique<NormalEventContainer>();
   return BaseManager::Init();
 }

@@ -34,14 +34,18 @@ struct RouteShape {
   std::vector<Vec3> back;
 };
 
-// Out along z and across, back around the other side; Distance 20, BackDistance 24.
+// Out along z and across, back down the far side: forward 0..2 (Distance 20), hand-cart point,
+// back nodes 0..2 (BackDistance 12); four back fragments with the closing one.
 RouteShape SquareRoute(float offset = 0);
 
 // The scene the workers talk to, recording each call.
 class FakeScene : public CollectLogic::CollectSceneBase {
  public:
   CollectLogic::CollectPath* RandomPath() override;
-  int RandomMakeChestBox() override { return nextChest; }
+  int RandomMakeChestBox() override {
+    ++chestDraws;
+    return nextChest;
+  }
   void CreateNormalChestBox(int type) override { placedChests.push_back(type); }
   void SubmitCoin(double coins) override { submitted.push_back(coins); }
   bool CheckIsCouldPlayRushSound() override { return false; }
@@ -50,9 +54,9 @@ class FakeScene : public CollectLogic::CollectSceneBase {
   std::vector<std::unique_ptr<CollectLogic::CollectPath>> routes;
   std::deque<int> pathOrder;  // route ids to hand out next; the first route when empty
   int nextChest = 0;
+  int chestDraws = 0;
   std::vector<int> placedChests;
   std::vector<double> submitted;
-  std::function<void()> onSubmit;
 };
 
 // A table row for kind 1..20: easy numbers unless a test changes them.
