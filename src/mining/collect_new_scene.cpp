@@ -362,8 +362,8 @@ int CollectNewScene::RandomMakeChestBox() {
       normalChestCount >= kNormalSlots) {
     return 0;
   }
-  const int p = ChestChance(Single<WorkerManager>::m_Instance().GetTeamNum(),
-                            SceneConfig::BuffForTreasure());
+  const int p =
+      ChestChance(Single<WorkerManager>::m_Instance().GetTeamNum(), SceneConfig::BuffForTreasure());
   if (!GameFrameWork::Extension::RandomResultWithDoubleInt(p, 1000 - p)) return 0;
   static constexpr int kEvenWeights[] = {1, 1, 1};
   return GameFrameWork::Extension::RandomMultiItem(kEvenWeights);
