@@ -25,8 +25,7 @@ using ::testing::ElementsAre;
 // Done after `runs` passes; writes its name on every pass. May add another event when run.
 class Probe : public NormalEventBase {
  public:
-  Probe(std::vector<std::string>& log, std::string name, int runs,
-        std::function<void()> onRun = {})
+  Probe(std::vector<std::string>& log, std::string name, int runs, std::function<void()> onRun = {})
       : log_(log), name_(std::move(name)), runs_(runs), onRun_(std::move(onRun)) {}
   bool Run(float) override {
     log_.push_back(name_);
@@ -47,9 +46,8 @@ TEST(SceneEvents, EventsRunInOrderUntilDoneAndOneAddedInAPassRunsInIt) {
   std::vector<std::string> log;
   queue.Run(1);
   EXPECT_TRUE(log.empty());
-  queue.Add(std::make_unique<Probe>(log, "a", 1, [&] {
-    queue.Add(std::make_unique<Probe>(log, "c", 2));
-  }));
+  queue.Add(std::make_unique<Probe>(log, "a", 1,
+                                    [&] { queue.Add(std::make_unique<Probe>(log, "c", 2)); }));
   queue.Add(std::make_unique<Probe>(log, "b", 1));
   queue.Run(1);
   EXPECT_THAT(log, ElementsAre("a", "a gone", "b", "b gone", "c"));
