@@ -208,6 +208,7 @@ void MiningTest::BuildIsland() {
       {"children",
        json::array(
            {{{"name", "boxDragon"},
+             {"active", false},  // the lake dragon waits hidden, as on the island
              {"components", json::array({{{"type", "Animator"}, {"controller", "boxdragonctl"}},
                                          {{"type", "BoxDragonSystem"},
                                           {"mAnimator", Ref("sceneActive/boxDragon")},
