@@ -19,6 +19,8 @@
 #include "platform_sdk/services/my_sdk_tool.h"
 #include "screens/exit_layer.h"
 #include "screens/game_bottom_layer.h"
+#include "screens/game_main_layer.h"
+#include "screens/get_coin_andd_daimond_anim.h"
 #include "screens/in_out_show_anim.h"
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
@@ -47,6 +49,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Add<InOutShowAnim>("InOutShowAnim");
   types.Add<ExitLayer>("ExitLayer", "BaseUIForm");
   types.Add<GameBottomLayer>("GameBottomLayer", "BaseUIForm");
+  types.Add<GameMainLayer>("GameMainLayer", "BaseUIForm");
+  types.Add<GetCoinAnddDaimondAnim>("GetCoinAnddDaimondAnim");
   // The platform services.
   types.Add<MySdkTool>("MySdkTool");
 }

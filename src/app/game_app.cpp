@@ -22,6 +22,7 @@
 #include "platform_sdk/bridge/plugin_bridge.h"
 #include "platform_sdk/bridge/quillon_iap_sdk.h"
 #include "platform_sdk/services/sdk_tool_settings.h"
+#include "screens/screen_services.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ class GameApp : public engine::App {
   void Pause(engine::World& world) override;
   void Resume(engine::World& world) override;
   void Quit(engine::World& world) override;
+  bool QuitRequested() const override { return quit_requested_; }
 
  private:
   bool OpenPackage(const engine::AppContext& context, std::string& error);
@@ -44,6 +46,7 @@ class GameApp : public engine::App {
   std::unique_ptr<engine::KeyValueStore> key_values_;
   std::unique_ptr<engine::Package> package_;
   std::unique_ptr<engine::BundleData> resources_;
+  bool quit_requested_ = false;
   // Last, so that the run's objects go before what they borrow.
   std::optional<GameFrameWork::RunScope> run_;
 };
@@ -98,6 +101,11 @@ bool GameApp::Start(engine::World& world, const engine::AppContext& context, std
   key_values_ = std::make_unique<engine::KeyValueStore>(files_, context.data_dir + kKeyValueFile);
 
   run_.emplace();
+  quit_requested_ = false;
+  GameProject::ScreenServices::GetInstance().SetQuit([this] {
+    engine::LogInfo("The player leaves the game");
+    quit_requested_ = true;
+  });
   GameFrameWork::PlatformServices services;
   services.files = &files_;
   services.key_values = key_values_.get();

@@ -61,6 +61,7 @@ void FrameLoop::Run() {
     lifecycle_.BeginFrame(LocalWallClock());
     parts_.app.BeforeStep(world);
     world.Step(dt);
+    if (parts_.app.QuitRequested()) return;
     world.System<engine::AudioSystem>().Flush();
     int width = 0, height = 0;
     parts_.window.DrawableSize(width, height);

@@ -148,10 +148,11 @@ void GameBottomLayer::ShopFunc(engine::Node&) {
     RemoveGuideToShopHand();
     _guideToShopUpdateTime = 0;
   }
+  const ScreenServices& services = ScreenServices::GetInstance();
+  services.PauseSceneCtrl(true);
   MergeGlobalData::GetInstance().CurLayerIndex = GameUIDef::SHOP;
   GameFrameWork::UIManager::GetInstance().ShowUIForms(GameUIDef::MERGE_SHOP_LAYER,
                                                       GameUIDef::UILAYER_PATH_HOME);
-  const ScreenServices& services = ScreenServices::GetInstance();
   services.PlaySound(GameDef::Audio_UI_Button_01);
   services.Event("gga_button", {"Button"}, {"Main_Shop"});
 }
@@ -159,9 +160,10 @@ void GameBottomLayer::ShopFunc(engine::Node&) {
 void GameBottomLayer::StoreFunc(engine::Node&) {
   const int step = MergeGlobalData::GetInstance().GetNewPlayerGuide();
   if (IsAnyOf(step, {18, 22, 25})) return;
+  const ScreenServices& services = ScreenServices::GetInstance();
+  services.PauseSceneCtrl(true);
   GameFrameWork::UIManager::GetInstance().ShowUIForms(GameUIDef::MERGE_STORE_LAYER,
                                                       GameUIDef::UILAYER_PATH_HOME);
-  const ScreenServices& services = ScreenServices::GetInstance();
   services.PlaySound(GameDef::Audio_UI_Button_01);
   services.Event("gga_button", {"Button"}, {"Main_Store"});
 }

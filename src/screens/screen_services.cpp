@@ -17,6 +17,9 @@ ScreenServices::ScreenServices()
         GameFrameWork::Single<GameFrameWork::ABAudioManagerDepend>::m_Instance().AddSound(clip, 1);
       }),
       quit_([] { engine::LogError("The application cannot quit: the host installed no quit"); }),
+      pauseScene_([](bool) {}),
+      resumeScene_([] {}),
+      initChest_([](engine::Node&, int, int) {}),
       event_([](std::string_view name, const std::vector<std::string>& properties,
                 const std::vector<std::string>& values) {
         if (MySdkTool* sdk = MySdkTool::GetInstance()) sdk->MyTGAEvent(name, properties, values);

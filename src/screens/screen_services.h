@@ -1,12 +1,17 @@
 #pragma once
-// What the screens ask of the rest of the game: sounds by clip name, analytics events and
-// quitting the application. Each has a default (the audio manager; a quit that only logs, until the
-// host installs its own); tests install recorders. One per run, made on first use. Main thread
-// only.
+// What the screens ask of the rest of the game: sounds by clip name, analytics events, quitting
+// the application, pausing the scene's camera and taps while a popup is up, and the set-up of a
+// chest dialog just opened. Each has a default (the audio manager; a quit that only logs and scene
+// control that does nothing, until the game installs its own); tests install recorders. One per
+// run, made on first use. Main thread only.
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace engine {
+class Node;
+}
 
 namespace GameProject {
 
@@ -19,6 +24,17 @@ class ScreenServices {
   // Ends the application at once; nothing is saved here beyond what the save store holds.
   void QuitApplication() const { quit_(); }
 
+  // Stops the scene camera's orbit and the scene's taps (byPopup: a popup asks). Calls do not
+  // nest: one resume undoes any number of pauses.
+  void PauseSceneCtrl(bool byPopup) const { pauseScene_(byPopup); }
+  // Lets the camera orbit again and turns taps back on where the scene wants them.
+  void ResumeSceneCtrl() const { resumeScene_(); }
+
+  // Hands the chest type and slot to the chest dialog form just opened.
+  void InitChestDialog(engine::Node& dialog, int type, int slot) const {
+    initChest_(dialog, type, slot);
+  }
+
   // Analytics: an event with properties[i] = values[i].
   void Event(std::string_view name, const std::vector<std::string>& properties,
              const std::vector<std::string>& values) const {
@@ -27,6 +43,12 @@ class ScreenServices {
 
   void SetSoundPlayer(std::function<void(std::string_view)> play) { playSound_ = std::move(play); }
   void SetQuit(std::function<void()> quit) { quit_ = std::move(quit); }
+  void SetSceneControl(std::function<void(bool)> pause, std::function<void()> resume) {
+    pauseScene_ = std::move(pause);
+    resumeScene_ = std::move(resume);
+  }
+  using ChestDialogInit = std::function<void(engine::Node&, int, int)>;
+  void SetChestDialogInit(ChestDialogInit init) { initChest_ = std::move(init); }
   using EventSender = std::function<void(std::string_view, const std::vector<std::string>&,
                                          const std::vector<std::string>&)>;
   void SetEventSender(EventSender send) { event_ = std::move(send); }
@@ -34,6 +56,9 @@ class ScreenServices {
  private:
   std::function<void(std::string_view)> playSound_;
   std::function<void()> quit_;
+  std::function<void(bool)> pauseScene_;
+  std::function<void()> resumeScene_;
+  ChestDialogInit initChest_;
   EventSender event_;
 };
 

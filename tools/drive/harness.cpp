@@ -86,6 +86,7 @@ void Harness::BeginFrame() {
 }
 
 void Harness::EndFrame() {
+  if (QuitRequested()) return;
   app_->BeforeStep(*world_);
   world_->set_wall_clock(wall_clock_);
   world_->Step(kFrame);

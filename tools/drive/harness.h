@@ -83,6 +83,9 @@ class Harness {
   // The plug-in calls since the last time: [{"method", "args"}].
   nlohmann::json TakeCalls();
 
+  // The game asked to end (its exit dialog); frames no longer step it.
+  bool QuitRequested() const { return app_ && app_->QuitRequested(); }
+
   engine::World& world() { return *world_; }
   std::size_t LiveTweens() const;
   const HarnessOptions& options() const { return options_; }

@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
   std::string line;
   while (std::getline(std::cin, line)) {
     std::cout << drive::RunCommand(harness, line).dump() << std::endl;
+    if (harness.QuitRequested()) break;
   }
   return 0;
 }

@@ -29,6 +29,9 @@ class App {
   virtual void Resume(World& world) {}
   // The host is about to quit: write whatever is pending.
   virtual void Quit(World& world) {}
+  // The player asked the game to end (its exit dialog). The host checks after each step, stops
+  // stepping and quits in good order.
+  virtual bool QuitRequested() const { return false; }
 };
 
 // Made by the game library; a host calls it once per run.
