@@ -1,6 +1,7 @@
 // The game as the hosts run it: one run per Start, ended by Quit and the App's destruction.
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/app_settings.h"
 #include "app/component_list.h"
@@ -145,7 +146,11 @@ void GameApp::Resume(engine::World&) {
   if (GameProject::GameRun* run = GameProject::GameRun::Current()) run->OnApplicationPause(false);
 }
 
-void GameApp::Quit(engine::World&) {
+void GameApp::Quit(engine::World& world) {
+  // The game's nodes go while the run still stands: their components take their listeners off
+  // the message bus, which goes with the run.
+  const std::vector<engine::Node*> roots(world.roots().begin(), world.roots().end());
+  for (engine::Node* root : roots) world.Destroy(root);
   GameFrameWork::UserFileData::FlushPending();
   if (key_values_) key_values_->Flush();
 }

@@ -1,5 +1,6 @@
 // Every template and scene of the baked package builds with the engine's and the game's
-// component types: no unknown component or field, no missing sprite, clip or node reference.
+// component types: no unknown component or field, no missing sprite, clip or node reference;
+// and every one that is not a screen runs its first frame without an error.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,7 +8,9 @@
 #include "app/component_list.h"
 #include "engine/runtime/engine_types.h"
 #include "engine/runtime/package.h"
+#include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "framework/base_ui_form.h"
 #include "support/log_guard.h"
 
 namespace {
@@ -41,12 +44,19 @@ TEST(Package, EveryTemplateInstantiates) {
       RegisterGameTypes(world.types());
       for (const auto& [k, b] : bundles) engine::AddBundleAssets(world.assets(), k, *b);
       world.set_strict(true);
-      engine::Node* node = world.Instantiate(data, nullptr, key + "/" + name);
+      // Built inactive first: every field and reference is checked, and nothing runs yet.
+      engine::Node& shelf = world.NewNode("shelf");
+      shelf.SetActive(false);
+      engine::Node* node = world.Instantiate(data, &shelf, key + "/" + name);
       EXPECT_NE(node, nullptr);
       for (const std::string& e : log.TakeErrors()) ADD_FAILURE() << e;
+      ++built;
+      // A screen's code needs the running game (its save, texts and forms), which the play
+      // tests give it; the rest is built again live and runs a frame.
+      if (node == nullptr || node->GetComponentInChildren<GameFrameWork::BaseUIForm>()) continue;
+      world.Instantiate(data, nullptr, key + "/" + name);
       world.Step(1.0f / 60);
       for (const std::string& e : log.TakeErrors()) ADD_FAILURE() << e;
-      ++built;
     }
   }
   EXPECT_GT(built, 0);

@@ -97,7 +97,12 @@ root:
     - name: ok
       components:
         - {type: Button, target: !node title, look: !sprite dot}
+        - {type: Hint, text: tap}
+      children:
+        - name: icon
+        - name: badge
     - name: close
+      layer: ChestBox
 )");
   Write("ui/shop.template.yaml", R"(params: {n: 3}
 root:
@@ -110,6 +115,11 @@ root:
         - {type: Text, size: 50}
     - name: close
       remove: true
+    - name: ok
+      components:
+        - {type: Hint, remove: true}
+      children:
+        - {name: icon, remove: true}
     - name: body
       children:
         - {name: inner, base: frame, with: {title: inner}}
@@ -133,6 +143,10 @@ root:
   EXPECT_EQ(title["text"], "Shop 3") << "the base's field stays, with the caller's parameter";
   EXPECT_EQ(title["size"], 50) << "the derived field wins";
   EXPECT_FALSE(Child(shop, "close"));
+  const json& ok = *Child(shop, "ok");
+  EXPECT_FALSE(Component(ok, "Hint")) << "a child laid over the base's can remove its parts";
+  EXPECT_FALSE(Child(ok, "icon"));
+  EXPECT_TRUE(Child(ok, "badge"));
   const json& inner = *Child(*Child(shop, "body"), "inner");
   EXPECT_EQ((*Component(*Child(inner, "title"), "Text"))["text"], "inner");
   EXPECT_EQ((*Component(*Child(inner, "ok"), "Button"))["target"],
@@ -141,6 +155,8 @@ root:
   EXPECT_EQ((*Component(*Child(shop, "ok"), "Button"))["target"], json({{"node", "title"}}));
   EXPECT_EQ((*Component(*Child(shop, "ok"), "Button"))["look"], "dot");
   EXPECT_EQ(Child(shop, "body") - &shop["children"][0], 2) << "new children come after the base's";
+  EXPECT_EQ((*Child(*Child(*Child(shop, "body"), "inner"), "close"))["layer"], "ChestBox")
+      << "a layer may be named";
 
   const std::pair<const char*, const char*> items[] = {
       {"item_1", "L1"}, {"item_2", "L2"}, {"item_3", "L3"}};
@@ -410,10 +426,23 @@ keep_apart: [[stick, head]]
          "root:\n  name: a\n  components:\n    - {type: B, to: !node x/y}\n"}},
        "ui/a.template.yaml:4",
        "no node \"x/y\" in the tree"},
+      {"removal that matches nothing in the base",
+       {{"ui/bundle.yaml", ""},
+        {"ui/base.template.yaml",
+         "abstract: true\nroot:\n  name: base\n  children:\n    - name: b\n"},
+        {"ui/a.template.yaml",
+         "root:\n  name: a\n  base: base\n  children:\n    - name: b\n      children:\n"
+         "        - {name: gone, remove: true}\n"}},
+       "ui/a.template.yaml:7",
+       "there is no child gone to remove"},
       {"misspelt field",
        {{"ui/bundle.yaml", ""}, {"ui/a.template.yaml", "root:\n  name: a\n  chidlren: []\n"}},
        "ui/a.template.yaml:3",
        "unknown field \"chidlren\""},
+      {"layer neither number nor name",
+       {{"ui/bundle.yaml", ""}, {"ui/a.template.yaml", "root:\n  name: a\n  layer: [1]\n"}},
+       "ui/a.template.yaml:3",
+       "layer must be a whole number or a layer's name"},
       {"unknown dependency",
        {{"ui/bundle.yaml", "dependencies: [nope]\n"}, {"ui/a.txt", "x"}},
        "ui/bundle.yaml:1",

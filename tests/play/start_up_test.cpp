@@ -146,7 +146,8 @@ TEST_F(StartUp, TimeAwayAfterTheHomeKeyIsOfferedAsOfflineEarnings) {
   };
   const Case cases[] = {
       {"no Home key", false, 500, 0, {}, true},
-      {"exactly 120 s", true, 120, 0, {120}, false},
+      // The board then finds nothing to pay for on its empty board, and the stamp goes on.
+      {"exactly 120 s", true, 120, 0, {120}, true},
       {"119 s", true, 119, 0, {}, true},
       {"offline screen in front", true, 900, OFFLINE, {}, true},
   };
@@ -191,13 +192,11 @@ TEST_F(StartUp, AFinishedTutorialLoadsNoTutorialBundle) {
   });
   Start();
   WaitForGame();
+  EXPECT_TRUE(Shows("mergeroot/Stage")) << "the other bundles are still loaded";
   Quit();
   engine::SetLogSink({});
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Load multi/merge_guide(AssetBundle) Failed"),
             0);
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Load multi/merge_effect_1(AssetBundle) Failed"),
-            1)
-      << "the other bundles are still asked for";
 }
 
 TEST_F(StartUp, AMissingPackageIsOneClearMessage) {
@@ -211,3 +210,26 @@ TEST_F(StartUp, AMissingPackageIsOneClearMessage) {
 }
 
 }  // namespace
+
+TEST_F(StartUp, TheExitDialogsYesEndsTheGameWithItsProgress) {
+  drive::Harness& game = Start();
+  WaitForGame();
+  game.Back();
+  game.Wait(0.5);
+  ASSERT_FALSE(game.Find("ExitLayer/yesbt").empty());
+  game.Back();
+  game.Wait(0.5);
+  EXPECT_TRUE(game.Find("ExitLayer").empty()) << "a second back key closes it";
+  game.Back();
+  game.Wait(0.5);
+  GameFrameWork::UserFileData::GetInstance().SetIntForKey("id_9_1", 42);
+  game.Tap(game.Find("ExitLayer/yesbt").at(0).position);
+  EXPECT_TRUE(game.QuitRequested());
+  const double stopped = game.world().time();
+  game.Wait(1.0);
+  EXPECT_EQ(game.world().time(), stopped) << "the game steps no more";
+  Quit();
+  Start();
+  WaitForGame();
+  EXPECT_EQ(Get("id_9_1"), "42");
+}

@@ -32,6 +32,7 @@ struct Component {
   std::string type;
   json fields = json::object();
   bool remove = false;
+  std::string file;
   int line = 0;
 };
 
@@ -162,11 +163,19 @@ class Expander {
         CheckProperty(key, node.properties[key], v, yaml);
       }
     }
+    // Without a base, what the node says is kept as it stands, removals included: it may yet be
+    // laid over a base's child of the same name. Removals that find nothing are refused once
+    // the whole tree stands.
+    const bool based = at["base"].IsDefined();
     if (const YAML::Node list = at["components"]; list.IsDefined() && !list.IsNull()) {
       yaml.RequireList(list, "components");
       std::vector<Component> own;
       for (const auto& c : list) own.push_back(ReadComponent(c, env));
-      LayComponents(node, std::move(own), yaml);
+      if (based) {
+        LayComponents(node, std::move(own), yaml);
+      } else {
+        node.components = std::move(own);
+      }
     }
     if (const YAML::Node list = at["children"]; list.IsDefined() && !list.IsNull()) {
       yaml.RequireList(list, "children");
@@ -177,12 +186,17 @@ class Expander {
         own.push_back(ExpandNode(c, env, JoinPath(path, child_name), depth));
         own.back().replaces = c.IsMap() && c["base"].IsDefined();
       }
-      LayChildren(node, std::move(own), yaml);
+      if (based) {
+        LayChildren(node, std::move(own), yaml);
+      } else {
+        node.children = std::move(own);
+      }
     }
     return node;
   }
 
   json Finish(Node& root) {
+    RefuseLeftRemovals(root);
     json tree = ToJson(root);
     ResolveReferences(tree, tree);
     return tree;
@@ -263,7 +277,10 @@ class Expander {
   void CheckProperty(const std::string& key, const json& value, const YAML::Node& at,
                      const YamlReader& yaml) {
     if (key == "active" && !value.is_boolean()) yaml.Fail(at, "active must be true or false");
-    if (key == "layer" && !value.is_number_integer()) yaml.Fail(at, "layer must be a whole number");
+    // The engine takes a layer by number or by name; a name is given its number when built.
+    if (key == "layer" && !value.is_number_integer() && !(value.is_string() && !value.empty())) {
+      yaml.Fail(at, "layer must be a whole number or a layer's name");
+    }
     if (key == "tag" && !value.is_string()) yaml.Fail(at, "tag must be text");
     if (key == "position" || key == "rotation" || key == "scale") {
       const bool ok =
@@ -277,6 +294,7 @@ class Expander {
     const YamlReader yaml(env.source->file);
     yaml.RequireMap(at, "a component");
     Component c;
+    c.file = env.source->file;
     c.line = LineOf(at);
     if (!at["type"].IsDefined()) yaml.Fail(at, "a component needs a type");
     c.type = Text(at["type"], env, "type");
@@ -303,7 +321,7 @@ class Expander {
         if (!used[i] && node.components[i].type == c.type) match = i;
       }
       if (match == from_base) {
-        if (c.remove) pack::Fail(node.file, c.line, "there is no " + c.type + " to remove");
+        if (c.remove) pack::Fail(c.file, c.line, "there is no " + c.type + " to remove");
         node.components.push_back(std::move(c));
         continue;
       }
@@ -344,6 +362,19 @@ class Expander {
     }
     for (std::size_t i = from_base; i-- > 0;) {
       if (removed[i]) node.children.erase(node.children.begin() + i);
+    }
+  }
+
+  // A removal still in the finished tree matched nothing in any base.
+  static void RefuseLeftRemovals(const Node& node) {
+    for (const Component& c : node.components) {
+      if (c.remove) pack::Fail(c.file, c.line, "there is no " + c.type + " to remove");
+    }
+    for (const Node& child : node.children) {
+      if (child.remove) {
+        pack::Fail(child.file, child.line, "there is no child " + child.name + " to remove");
+      }
+      RefuseLeftRemovals(child);
     }
   }
 

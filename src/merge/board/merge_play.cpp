@@ -4,6 +4,7 @@
 
 #include "engine/ui/rect_transform.h"
 #include "framework/messenger.h"
+#include "framework/platform_services.h"
 #include "merge/board/board_services.h"
 #include "merge/board/merge_base_item.h"
 #include "merge/board/offline_earnings.h"
@@ -54,11 +55,6 @@ void MergePlay::Awake() {
   EachListener([this](const auto& message, auto method) {
     Messenger::AddListener(message, {this, method});
   });
-  if (MergeDef::GetInstance().IsFuLLScreen) {
-    if (auto* rect = node().GetComponent<engine::RectTransform>()) {
-      rect->set_anchored_position({0, kTallScreenRaise});
-    }
-  }
   const int scene = CurMergeSceneIndex;
   _grid = std::make_unique<BoardGrid>(node(), scene);
   _production = std::make_unique<ItemProduction>(*this, *_grid, scene);
@@ -77,6 +73,15 @@ void MergePlay::OnDestroy() {
 }
 
 void MergePlay::Start() {
+  // Raised here rather than at creation: the form manager copies the form on its own and only
+  // then puts it on the canvas, and an anchored position means nothing before that.
+  if (MergeDef::GetInstance().IsFuLLScreen) {
+    if (auto* rect = node().GetComponent<engine::RectTransform>()) {
+      rect->set_anchored_position({0, kTallScreenRaise});
+    }
+  }
+  // Looked at alone, outside a running game, there is no saved board to build from.
+  if (GameFrameWork::GetPlatformServices().files == nullptr) return;
   if (engine::Node* parent = node().parent()) {
     if (engine::Node* button = parent->FindDescendant("removebt")) {
       if (auto* rect = button->GetComponent<engine::RectTransform>()) {

@@ -88,6 +88,16 @@ class BoardTest : public merge_test::PlayerStateTest {
   // Starts the board on a save that `before` may fill, and runs its first frame.
   template <class Before>
   MergePlay& StartBoard(Before before) {
+    PrepareBoard(before);
+    engine::Node& form = world_.NewNode("mergeroot");
+    engine::Node& root = world_.NewNode("MergeRoot", &form);
+    board_ = &root.AddComponent<MergePlay>();
+    world_.Step(1.0f / 60);
+    return *board_;
+  }
+  // The save, the definitions and the board's services, without the board.
+  template <class Before>
+  void PrepareBoard(Before before) {
     Start([&](GameFrameWork::UserFileData& save) {
       save.SetIntForKey("id_14", 50);  // the tutorial is over
       before(save);
@@ -101,11 +111,6 @@ class BoardTest : public merge_test::PlayerStateTest {
     screens_ = screens.get();
     services.SetScreens(std::move(screens));
     services.SetSoundPlayer([this](std::string_view clip) { sounds_.emplace_back(clip); });
-    engine::Node& form = world_.NewNode("mergeroot");
-    engine::Node& root = world_.NewNode("MergeRoot", &form);
-    board_ = &root.AddComponent<MergePlay>();
-    world_.Step(1.0f / 60);
-    return *board_;
   }
   MergePlay& StartBoard() {
     return StartBoard([](GameFrameWork::UserFileData&) {});

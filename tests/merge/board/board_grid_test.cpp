@@ -1,6 +1,7 @@
 // The board as it comes up from the save: its cells, their places and what stands on them.
 #include <gtest/gtest.h>
 
+#include "engine/ui/rect_transform.h"
 #include "merge/board/board_fixture.h"
 #include "merge/board/board_layout.h"
 
@@ -68,6 +69,26 @@ TEST_F(BoardGridTest, NewGameOpensTheMiddleFourCells) {
   EXPECT_FLOAT_EQ(Cell(0, 0).Pos.x, 146.125f);
   EXPECT_FLOAT_EQ(Cell(0, 2).Pos.y, 174.5f);
   EXPECT_FLOAT_EQ(Cell(0, 0).Pos.z, -100);
+}
+
+// The form manager copies the form on its own, which makes its components, and only then puts
+// it on the canvas; the board must still end up raised above the bottom of the screen.
+TEST_F(BoardGridTest, OnATallScreenTheBoardStandsRaisedAboveTheBottom) {
+  PrepareBoard([](GameFrameWork::UserFileData&) {});
+  GameProject::MergeDef::GetInstance().IsFuLLScreen = true;
+  engine::Node& canvas = world_.NewNode("Normal");
+  canvas.AddComponent<engine::RectTransform>().set_size_delta({886, 1920});
+  engine::Node& form = world_.NewNode("mergeroot");
+  auto& rect = form.AddComponent<engine::RectTransform>();
+  rect.set_anchors({0, 0}, {1, 0});
+  rect.set_pivot({0, 0});
+  rect.set_size_delta({0, 890});
+  board_ = &form.AddComponent<MergePlay>();
+  form.SetParent(&canvas, false);
+  world_.Step(1.0f / 60);
+  EXPECT_EQ(rect.anchored_position(), engine::Vec2(0, 87));
+  EXPECT_EQ(engine::Vec2(form.local_position()), engine::Vec2(-443, -960 + 87))
+      << "the board's lower left corner stands 87 above the bottom left of the screen";
 }
 
 TEST_F(BoardGridTest, SavedItemsComeBackSettled) {
