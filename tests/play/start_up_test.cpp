@@ -233,3 +233,15 @@ TEST_F(StartUp, TheExitDialogsYesEndsTheGameWithItsProgress) {
   WaitForGame();
   EXPECT_EQ(Get("id_9_1"), "42");
 }
+
+TEST_F(StartUp, TheBoostRunsDownInPlayAndWhileAway) {
+  drive::Harness& game = Start();
+  WaitForGame();
+  MergeGlobalData& state = MergeGlobalData::GetInstance();
+  state.SetVideoBonus();
+  const int full = state.VideoBonusResTime;
+  game.Wait(10.2);
+  EXPECT_EQ(state.VideoBonusResTime, full - 10);
+  game.Away(30);
+  EXPECT_EQ(state.VideoBonusResTime, full - 40);
+}
