@@ -124,6 +124,30 @@ void CheckDragonClips(const Markers& markers, const WorkerDragonSystem& flock,
   }
 }
 
+// The lake dragon's route must let go of the chest and end, or the diamond chest would hang on a
+// hidden dragon for good.
+void CheckRouteClip(const Markers& markers, const BoxDragonSystem& dragon,
+                    const std::string& where) {
+  const engine::Animator* animator = dragon.mAnimator.get();
+  const engine::ControllerData* controller = animator ? animator->controller : nullptr;
+  const engine::ClipData* clip = nullptr;
+  if (controller) {
+    for (const engine::ControllerState& state : controller->states) {
+      if (state.name == "path1" && !state.clip.empty()) {
+        clip = dragon.world().assets().Find<engine::ClipData>(state.clip);
+      }
+    }
+  }
+  if (!clip) markers.Fail("clip \"path1\" of \"" + where + "\"");
+  for (const char* event : {"ToBox", "ToFinish"}) {
+    bool found = false;
+    for (const engine::ClipEvent& e : clip->events) found = found || e.function == event;
+    if (!found)
+      markers.Fail("event \"" + std::string(event) + "\" in the clip \"path1\" of \"" + where +
+                   "\"");
+  }
+}
+
 }  // namespace
 
 CollectNewScene::CollectNewScene(engine::Node& sceneRoot) : mRoot(sceneRoot) {
@@ -165,9 +189,7 @@ void CollectNewScene::Init() {
     markers.Fail("object \"" + markers.Where(active, "boxDragon") + "/" +
                  BoxDragonSystem::kFixPointPath + "\"");
   }
-  if (!boxDragonSystem->mAnimator || !boxDragonSystem->mAnimator->HasState("path1")) {
-    markers.Fail("clip \"path1\" of \"" + markers.Where(active, "boxDragon") + "\"");
-  }
+  CheckRouteClip(markers, *boxDragonSystem, markers.Where(active, "boxDragon"));
   boxDragonSystem->Stop();
   workerDragonSystem =
       markers.Component<WorkerDragonSystem>(active, "bonusDragon/newSystem", "WorkerDragonSystem");

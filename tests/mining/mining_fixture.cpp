@@ -139,7 +139,8 @@ void MiningTest::BuildIsland() {
   std::vector<engine::ClipEvent> route = {{2, "ToBox", false, 0}, {5, "ToFinish", false, 0}};
   if (!world_.assets().Find<engine::ClipData>("boxdragon.path1")) {
     clips_.push_back(engine::ClipData{6, false, {}, route});
-    world_.assets().Add<engine::ClipData>("test", "boxdragon.path1", &clips_.back());
+    routeClip_ = &clips_.back();
+    world_.assets().Add<engine::ClipData>("test", "boxdragon.path1", routeClip_);
     controllers_.push_back(
         engine::ControllerData{"fly", {S("fly", ""), S("path1", "boxdragon.path1")}, {}});
     world_.assets().Add<engine::ControllerData>("test", "boxdragonctl", &controllers_.back());
@@ -267,6 +268,11 @@ json& MiningTest::IslandNode(const std::string& path) {
     start = slash + 1;
   }
   return *node;
+}
+
+void MiningTest::ReplaceRouteEvents(std::vector<engine::ClipEvent> events) {
+  if (island_.is_null()) BuildIsland();
+  routeClip_->events = std::move(events);
 }
 
 void MiningTest::RemoveIslandNode(const std::string& path) {

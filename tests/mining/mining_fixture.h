@@ -48,6 +48,8 @@ class MiningTest : public merge_test::PlayerStateTest {
   nlohmann::json& IslandNode(const std::string& path);
   // Removes a node of the description.
   void RemoveIslandNode(const std::string& path);
+  // The animation events of the lake dragon's route (ToBox at 2 s, ToFinish at 5 s of 6 s).
+  void ReplaceRouteEvents(std::vector<engine::ClipEvent> events);
 
   // Builds the island and runs the scene start-up on a save that `before` may fill; the player is
   // at `level`, past the tutorial unless the save says otherwise.
@@ -90,6 +92,7 @@ class MiningTest : public merge_test::PlayerStateTest {
   std::deque<engine::ControllerData> controllers_;
   std::deque<engine::NodeData> templates_;
   engine::AudioData music_;
+  engine::ClipData* routeClip_ = nullptr;
 };
 
 }  // namespace mining_test

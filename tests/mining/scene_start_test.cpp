@@ -59,6 +59,14 @@ TEST_F(MiningTest, AMissingDragonClipStopsStartUpWithItsName) {
   EXPECT_THAT(StartSceneFails(), HasSubstr("\"Gaming3\""));
 }
 
+TEST_F(MiningTest, ALakeDragonRouteThatNeverLetsGoIsRefused) {
+  IslandNode("sceneActive/boxDragon")["components"][0]["controller"] = "jkctl";
+  EXPECT_THAT(StartSceneFails(), HasSubstr("clip \"path1\""));
+  EndRun();
+  ReplaceRouteEvents({{5, "ToFinish", false, 0}});
+  EXPECT_THAT(StartSceneFails(), HasSubstr("event \"ToBox\""));
+}
+
 TEST_F(MiningTest, RoutesAreKeyedByTheirNamesAndNumberedByTheirPlace) {
   shape.routeNames = {"2", "1", "3"};
   StartScene();
