@@ -102,6 +102,7 @@ root:
         - name: icon
         - name: badge
     - name: close
+      layer: ChestBox
 )");
   Write("ui/shop.template.yaml", R"(params: {n: 3}
 root:
@@ -154,6 +155,8 @@ root:
   EXPECT_EQ((*Component(*Child(shop, "ok"), "Button"))["target"], json({{"node", "title"}}));
   EXPECT_EQ((*Component(*Child(shop, "ok"), "Button"))["look"], "dot");
   EXPECT_EQ(Child(shop, "body") - &shop["children"][0], 2) << "new children come after the base's";
+  EXPECT_EQ((*Child(*Child(*Child(shop, "body"), "inner"), "close"))["layer"], "ChestBox")
+      << "a layer may be named";
 
   const std::pair<const char*, const char*> items[] = {
       {"item_1", "L1"}, {"item_2", "L2"}, {"item_3", "L3"}};
@@ -436,6 +439,10 @@ keep_apart: [[stick, head]]
        {{"ui/bundle.yaml", ""}, {"ui/a.template.yaml", "root:\n  name: a\n  chidlren: []\n"}},
        "ui/a.template.yaml:3",
        "unknown field \"chidlren\""},
+      {"layer neither number nor name",
+       {{"ui/bundle.yaml", ""}, {"ui/a.template.yaml", "root:\n  name: a\n  layer: [1]\n"}},
+       "ui/a.template.yaml:3",
+       "layer must be a whole number or a layer's name"},
       {"unknown dependency",
        {{"ui/bundle.yaml", "dependencies: [nope]\n"}, {"ui/a.txt", "x"}},
        "ui/bundle.yaml:1",

@@ -277,7 +277,10 @@ class Expander {
   void CheckProperty(const std::string& key, const json& value, const YAML::Node& at,
                      const YamlReader& yaml) {
     if (key == "active" && !value.is_boolean()) yaml.Fail(at, "active must be true or false");
-    if (key == "layer" && !value.is_number_integer()) yaml.Fail(at, "layer must be a whole number");
+    // The engine takes a layer by number or by name; a name is given its number when built.
+    if (key == "layer" && !value.is_number_integer() && !(value.is_string() && !value.empty())) {
+      yaml.Fail(at, "layer must be a whole number or a layer's name");
+    }
     if (key == "tag" && !value.is_string()) yaml.Fail(at, "tag must be text");
     if (key == "position" || key == "rotation" || key == "scale") {
       const bool ok =
