@@ -24,7 +24,7 @@ void BoxDragonSystem::Describe(engine::TypeBuilder<BoxDragonSystem>& t) {
   t.Method("ToFinish", &BoxDragonSystem::ToFinish);
 }
 
-void BoxDragonSystem::Awake() {
+void BoxDragonSystem::Prepare() {
   mDragonFixPoint = node().Find(kFixPointPath);
   resumePosLerp =
       Timer::clTimerBetweenValue(chestResumePosTime, engine::Vec3(0), engine::Vec3(0), false);

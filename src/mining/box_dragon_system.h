@@ -41,7 +41,8 @@ class BoxDragonSystem : public engine::Component {
   static void Describe(engine::TypeBuilder<BoxDragonSystem>& t);
 
  protected:
-  void Awake() override;
+  // Before any creation step, so that a dragon that starts hidden is ready for the scene.
+  void Prepare() override;
   void Update(float dt) override;
 
  private:

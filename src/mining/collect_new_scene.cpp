@@ -346,6 +346,12 @@ void CollectNewScene::OnPlayRushSound() {
 
 // ---- Chests -------------------------------------------------------------------------------
 
+int CollectNewScene::ChestChance(int teams, float treasure) {
+  if (teams <= 0) return 0;
+  const float t = static_cast<float>(teams);
+  return static_cast<int>((4.0f * t + 10.0f) / t * treasure * 10.0f);
+}
+
 int CollectNewScene::RandomMakeChestBox() {
   if (mIsMustCreateGoldChest) {
     mIsMustCreateGoldChest = false;
@@ -356,9 +362,8 @@ int CollectNewScene::RandomMakeChestBox() {
       normalChestCount >= kNormalSlots) {
     return 0;
   }
-  const float t = static_cast<float>(Single<WorkerManager>::m_Instance().GetTeamNum());
-  if (t <= 0) return 0;
-  const int p = static_cast<int>((4.0f * t + 10.0f) / t * SceneConfig::BuffForTreasure() * 10.0f);
+  const int p =
+      ChestChance(Single<WorkerManager>::m_Instance().GetTeamNum(), SceneConfig::BuffForTreasure());
   if (!GameFrameWork::Extension::RandomResultWithDoubleInt(p, 1000 - p)) return 0;
   static constexpr int kEvenWeights[] = {1, 1, 1};
   return GameFrameWork::Extension::RandomMultiItem(kEvenWeights);

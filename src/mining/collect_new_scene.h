@@ -36,6 +36,8 @@ class CollectNewScene : public CollectSceneBase {
 
   void CreateChestBox(int type, int pos) override;
   int RandomMakeChestBox() override;
+  // The chance of a chest per work stop, in whole thousandths, for the teams sent so far.
+  static int ChestChance(int teams, float treasure);
   void CreateNormalChestBox(int type) override;
   void SubmitCoin(double coins) override;
   void SubmitCoinNotBuff(double coins) override;

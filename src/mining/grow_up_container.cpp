@@ -37,13 +37,16 @@ void GrowUpContainer::Begin(float beginScale, float endScale, float dutation, fl
 }
 
 float GrowUpContainer::AxisValue(Axis& axis, CurveMono* curve, float SecTime) {
-  if (!axis.lerp.mbIsStarted) return 0;
+  // Not started yet: flat. Ended before the others (a late start ends a frame early): it keeps
+  // its end size rather than collapsing.
+  if (!axis.lerp.mbIsStarted) return axis.isPass ? axis.value : 0;
   axis.lerp.fRun(SecTime);
   const float rate = axis.lerp.getRate();
   const float at = mIsForward ? rate : 1 - rate;
   const float c = std::clamp(curve ? curve->GetCurveValueByNormalizeTime(at) : at, 0.0f, 1.0f);
   if (axis.lerp.isFinished()) axis.lerp.mbIsStarted = false;
-  return mBeginScale + (mEndScale - mBeginScale) * c;
+  axis.value = mBeginScale + (mEndScale - mBeginScale) * c;
+  return axis.value;
 }
 
 bool GrowUpContainer::Update(float SecTime) {

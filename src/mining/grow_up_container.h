@@ -38,6 +38,7 @@ class GrowUpContainer {
     Timer::clTimerBetweenValue lerp{0.5f, 0, 1, false};
     float beginTime = 0;
     bool isPass = false;
+    float value = 0;  // the size it last took
   };
   float AxisValue(Axis& axis, CurveMono* curve, float SecTime);
   void SetScale(engine::Vec3 scale);

@@ -16,6 +16,7 @@
 #include "mining/collect_text_manager.h"
 #include "mining/scene_config.h"
 #include "mining/scene_process_manager.h"
+#include "mining/scene_root.h"
 #include "workers/worker_manager.h"
 
 namespace CollectLogic {
@@ -25,7 +26,6 @@ using GameFrameWork::Messenger::AddListener;
 using GameProject::GameDef::BonusType;
 namespace Msg = GameProject::MergeMsg;
 
-constexpr std::string_view kSceneRoot = "CollectRoot";
 // At this tutorial step chest taps are ignored.
 constexpr int kNoChestTapStep = 22;
 
@@ -78,9 +78,11 @@ bool MergeLogicManager::Init() {
   Single<WorkerManager>::m_Instance().Init();
 
   engine::World* world = engine::World::Current();
-  engine::Node* root = world ? world->FindByPath(kSceneRoot) : nullptr;
-  if (!root)
-    throw std::runtime_error("the mining scene lacks its root \"" + std::string(kSceneRoot) + "\"");
+  engine::Node* root = world ? FindSceneRoot(*world) : nullptr;
+  if (!root) {
+    throw std::runtime_error("the mining scene lacks its root \"" + std::string(kSceneRootName) +
+                             "\"");
+  }
   mScene = std::make_unique<CollectNewScene>(*root);
   mScene->Init();
 

@@ -9,6 +9,7 @@
 #include "mining/camera_scene_input.h"
 #include "mining/collect_scene_base.h"
 #include "mining/merge_logic_manager.h"
+#include "mining/scene_root.h"
 
 namespace CollectLogic {
 
@@ -18,7 +19,8 @@ constexpr const char* kCameraPath = "CollectRoot/3DCamera";
 
 bool SceneProcessManager::Init() {
   engine::World* world = engine::World::Current();
-  engine::Node* camera = world ? world->FindByPath(kCameraPath) : nullptr;
+  engine::Node* root = world ? FindSceneRoot(*world) : nullptr;
+  engine::Node* camera = root ? root->FindChild("3DCamera") : nullptr;
   if (!camera)
     throw std::runtime_error(std::string("the scene has no camera object \"") + kCameraPath + "\"");
   auto* rotate = camera->GetComponent<CameraRotate>();

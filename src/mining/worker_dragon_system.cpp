@@ -34,15 +34,18 @@ void WorkerDragonSystem::Describe(engine::TypeBuilder<WorkerDragonSystem>& t) {
       .Field("mMaxCoolTime", &WorkerDragonSystem::mMaxCoolTime);
 }
 
-void WorkerDragonSystem::Awake() { Init(); }
-
-void WorkerDragonSystem::Init() {
+void WorkerDragonSystem::Prepare() {
   mWorkerList.clear();
   for (engine::Node* child : node().children()) {
     if (WorkerDragonUnit* unit = child->GetComponent<WorkerDragonUnit>()) {
       mWorkerList.emplace_back(unit);
     }
   }
+}
+
+void WorkerDragonSystem::Awake() { Init(); }
+
+void WorkerDragonSystem::Init() {
   for (const auto& unit : mWorkerList) {
     if (WorkerDragonUnit* u = unit.get()) u->Hide();
   }

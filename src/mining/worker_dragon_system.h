@@ -74,6 +74,9 @@ class WorkerDragonSystem : public engine::Component {
   static void Describe(engine::TypeBuilder<WorkerDragonSystem>& t);
 
  protected:
+  // The units are gathered before any creation step, so a flock that starts hidden is ready for
+  // the scene; they are hidden when the flock is first active.
+  void Prepare() override;
   void Awake() override;
   void Update(float dt) override;
 
