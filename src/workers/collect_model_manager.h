@@ -28,7 +28,8 @@ struct WorkerPacket {
 
 class CollectModelManager : public GameFrameWork::BaseManager<CollectModelManager> {
  public:
-  // Where the dragon fire lives in the scene, and below that node.
+  // Where the dragon fire lives in the scene (from the mining scene's root, wherever that hangs),
+  // and below that node.
   static constexpr const char* kFireRootPath = "CollectRoot/sceneActive/bonusDragon/newSystem";
   static constexpr const char* kFirePath = "animation/dragon/zilong_01/fire";
 
