@@ -10,6 +10,8 @@
 #include "workers/bill_board.h"
 #include "workers/collect_worker_base.h"
 #include "workers/collect_worker_kinds.h"
+#include "workers/fsm/ground_work_states.h"
+#include "workers/fsm/travel_states.h"
 #include "workers/fsm/worker_machine.h"
 #include "workers/worker_config.h"
 #include "workers/worker_manager.h"
@@ -193,6 +195,23 @@ TEST_F(WorkerModel, AWorkerTakesAnotherRouteOnlyWhenItsIdDiffers) {
     EXPECT_EQ(worker->OnPath(), &second);
     EXPECT_EQ(worker->mCurPathFragmentIndex, second.GetBackFragmentCount() - 2);
   }
+}
+
+TEST_F(WorkerModel, TheWayHomeOfAFamilyCannotBeGivenToAnother) {
+  using namespace CollectLogic::Fsm;
+  const auto witch = Make(7);
+  const auto boomer = Make(14);
+  const auto walker = Make(1);
+  WorkerMachine flying(*witch);
+  WorkerMachine bombing(*boomer);
+  WorkerMachine walking(*walker);
+  EXPECT_THROW(WorkerStateBack{flying}, std::logic_error);
+  EXPECT_THROW(WorkerStatBoomerBack{walking}, std::logic_error);
+  EXPECT_THROW(WorkerStateWitchBack{bombing}, std::logic_error);
+  EXPECT_THROW(WorkerStatBoomerMake{walking}, std::logic_error);
+  EXPECT_NO_THROW(WorkerStateBack{walking});
+  // The fire kind's work has the plain work's id.
+  EXPECT_TRUE(WorkerStateFireMake{walking}.IsTypeOf(WorkerState::eWorkerMake));
 }
 
 }  // namespace
