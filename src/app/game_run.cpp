@@ -73,7 +73,8 @@ void GameRun::OpenGame() {
 void GameRun::Update(float dt) {
   if (!_doOnce && MergeGlobalData::GetInstance().IfLoadingSuc) OpenGame();
   if (!IsSceneInitDone()) return;
-  // The player state's frame update and the board-scene bridge run here, in this order.
+  MergeGlobalData::GetInstance().Update(dt);
+  // The board-scene bridge runs here.
   Timer::TimeTaskManager::m_Instance().Update(dt);
   GameFrameWork::ABAudioManagerDepend::m_Instance().Update(dt);
 }
@@ -92,7 +93,7 @@ void GameRun::OnApplicationPause(bool pause) {
   engine::LogInfo("进入前台");
   const int away = MergeGlobalData::GetCurSec() - state.PauseTime;
   state.PauseTime = 0;
-  // Here the time away runs down a running boost.
+  state.ResumeCheck(away);
   if (away >= kOfflineRewardSeconds && state.CurLayerIndex != GameUIDef::OFFLINE) {
     GameFrameWork::Messenger::Broadcast(MSG_RESUME_SHOW_OFFLINE_REWARD, away);
   } else {

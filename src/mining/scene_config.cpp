@@ -1,5 +1,6 @@
 #include "mining/scene_config.h"
 
+#include "framework/run_scope.h"
 #include "merge/state/merge_global_data.h"
 #include "mining/merge_logic_manager.h"
 #include "workers/worker_manager.h"
@@ -26,21 +27,26 @@ struct Buffs {
   float treasure = 0;
 };
 
-Parts gParts;
-Buffs gBuffs;
-int gRunEffectLevel = 1;
+// One run's tuning state; a new run starts from nothing.
+struct State {
+  Parts parts;
+  Buffs buffs;
+  int runEffectLevel = 1;
+};
+
+State& S() { return GameFrameWork::RunInstance<State>(); }
 
 void CalculateMoveSpeedBuff() {
-  gBuffs.moveSpeed = (gParts.bonus1MoveSpeed + 1.0f) + gParts.bonus2MoveSpeed;
+  S().buffs.moveSpeed = (S().parts.bonus1MoveSpeed + 1.0f) + S().parts.bonus2MoveSpeed;
 }
 void CalculateWorkTimeBuff() {
-  gBuffs.workTime = (gParts.bonus1WorkTime + 1.0f) + gParts.bonus3WorkTime;
+  S().buffs.workTime = (S().parts.bonus1WorkTime + 1.0f) + S().parts.bonus3WorkTime;
 }
 void CalculateTransportsBuff() {
-  gBuffs.transports = (gParts.bonus1Transports + 1.0f) + gParts.bonus4Transports;
+  S().buffs.transports = (S().parts.bonus1Transports + 1.0f) + S().parts.bonus4Transports;
 }
-void CalulateOutPutValue() { gBuffs.outPutValue = gParts.bonus6OutPutValue + 1.0f; }
-void CalculateTreasureBuff() { gBuffs.treasure = gParts.bonus8Treasure + 1.0f; }
+void CalulateOutPutValue() { S().buffs.outPutValue = S().parts.bonus6OutPutValue + 1.0f; }
+void CalculateTreasureBuff() { S().buffs.treasure = S().parts.bonus8Treasure + 1.0f; }
 
 float Percent(int value) { return static_cast<float>(value) / 100.0f; }
 
@@ -60,58 +66,58 @@ void MatchBuffWithData() {
   SetSubBuff_Bonus_8_ForTreasure(Percent(data.GetBonusCur(BonusType::Bonus_8)));
 }
 
-float SubBuff_Bonus_1_ForMoveSpeed() { return gParts.bonus1MoveSpeed; }
+float SubBuff_Bonus_1_ForMoveSpeed() { return S().parts.bonus1MoveSpeed; }
 void SetSubBuff_Bonus_1_ForMoveSpeed(float value) {
-  gParts.bonus1MoveSpeed = value;
+  S().parts.bonus1MoveSpeed = value;
   CalculateMoveSpeedBuff();
 }
-float SubBuff_Bonus_2_ForMoveSpeed() { return gParts.bonus2MoveSpeed; }
+float SubBuff_Bonus_2_ForMoveSpeed() { return S().parts.bonus2MoveSpeed; }
 void SetSubBuff_Bonus_2_ForMoveSpeed(float value) {
-  gParts.bonus2MoveSpeed = value;
+  S().parts.bonus2MoveSpeed = value;
   CalculateMoveSpeedBuff();
 }
-float SubBuff_Bonus_1_ForWorkTime() { return gParts.bonus1WorkTime; }
+float SubBuff_Bonus_1_ForWorkTime() { return S().parts.bonus1WorkTime; }
 void SetSubBuff_Bonus_1_ForWorkTime(float value) {
-  gParts.bonus1WorkTime = value;
+  S().parts.bonus1WorkTime = value;
   CalculateWorkTimeBuff();
 }
-float SubBuff_Bonus_3_ForWorkTime() { return gParts.bonus3WorkTime; }
+float SubBuff_Bonus_3_ForWorkTime() { return S().parts.bonus3WorkTime; }
 void SetSubBuff_Bonus_3_ForWorkTime(float value) {
-  gParts.bonus3WorkTime = value;
+  S().parts.bonus3WorkTime = value;
   CalculateWorkTimeBuff();
 }
-float SubBuff_Bonus_1_ForTransports() { return gParts.bonus1Transports; }
+float SubBuff_Bonus_1_ForTransports() { return S().parts.bonus1Transports; }
 void SetSubBuff_Bonus_1_ForTransports(float value) {
-  gParts.bonus1Transports = value;
+  S().parts.bonus1Transports = value;
   CalculateTransportsBuff();
 }
-float SubBuff_Bonus_4_ForTransports() { return gParts.bonus4Transports; }
+float SubBuff_Bonus_4_ForTransports() { return S().parts.bonus4Transports; }
 void SetSubBuff_Bonus_4_ForTransports(float value) {
-  gParts.bonus4Transports = value;
+  S().parts.bonus4Transports = value;
   CalculateTransportsBuff();
 }
-float SubBuff_Bonus_6_ForOutPutValue() { return gParts.bonus6OutPutValue; }
+float SubBuff_Bonus_6_ForOutPutValue() { return S().parts.bonus6OutPutValue; }
 void SetSubBuff_Bonus_6_ForOutPutValue(float value) {
-  gParts.bonus6OutPutValue = value;
+  S().parts.bonus6OutPutValue = value;
   CalulateOutPutValue();
 }
-float SubBuff_Bonus_8_ForTreasure() { return gParts.bonus8Treasure; }
+float SubBuff_Bonus_8_ForTreasure() { return S().parts.bonus8Treasure; }
 void SetSubBuff_Bonus_8_ForTreasure(float value) {
-  gParts.bonus8Treasure = value;
+  S().parts.bonus8Treasure = value;
   CalculateTreasureBuff();
 }
 
-float BuffForMoveSpeed() { return gBuffs.moveSpeed; }
-float BuffForWorkTime() { return gBuffs.workTime; }
-float BuffForTransports() { return gBuffs.transports; }
-float BuffForOutPutValue() { return gBuffs.outPutValue; }
-float BuffForTreasure() { return gBuffs.treasure; }
+float BuffForMoveSpeed() { return S().buffs.moveSpeed; }
+float BuffForWorkTime() { return S().buffs.workTime; }
+float BuffForTransports() { return S().buffs.transports; }
+float BuffForOutPutValue() { return S().buffs.outPutValue; }
+float BuffForTreasure() { return S().buffs.treasure; }
 
-int GetRunnEffect() { return gRunEffectLevel; }
+int GetRunnEffect() { return S().runEffectLevel; }
 
 void SetRunEffect(int level) {
-  if (level == gRunEffectLevel) return;
-  gRunEffectLevel = level;
+  if (level == S().runEffectLevel) return;
+  S().runEffectLevel = level;
   using GameFrameWork::Single;
   if (Single<MergeLogicManager>::m_Instance().scene()) {
     Single<WorkerManager>::m_Instance().ChangeRunEffect(level);
@@ -119,9 +125,7 @@ void SetRunEffect(int level) {
 }
 
 void ResetForNewRun() {
-  gParts = {};
-  gBuffs = {};
-  gRunEffectLevel = 1;
+  if (State* state = GameFrameWork::FindRunInstance<State>()) *state = State{};
 }
 
 }  // namespace CollectLogic::SceneConfig

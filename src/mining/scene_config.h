@@ -2,7 +2,8 @@
 // The mining scene's tuning: fixed numbers read by the scene, the chests, the camera and the
 // workers, and the five buff multipliers through which the boost and the bought bonuses act.
 // Each multiplier is recomputed as soon as one of its parts is set; read them at each use.
-// Main thread only. Nothing here is saved: start-up rebuilds the parts from the player state.
+// Main thread only. The state belongs to the run; nothing here is saved: start-up rebuilds the
+// parts from the player state.
 namespace CollectLogic::SceneConfig {
 
 // Chests.
@@ -66,7 +67,8 @@ float BuffForTreasure();     // chest chance x this
 int GetRunnEffect();
 void SetRunEffect(int level);
 
-// Back to the values of a fresh run (parts and multipliers 0, run effect 1).
+// Back to the values of a fresh run (parts and multipliers 0, run effect 1); a new run starts so
+// by itself.
 void ResetForNewRun();
 
 }  // namespace CollectLogic::SceneConfig

@@ -395,15 +395,18 @@ void GameMainLayer::SetLevelProgressAnim(const LevelUpInfo& info) {
 
 void GameMainLayer::CheckVideoBonus() {
   MergeGlobalData& data = MergeGlobalData::GetInstance();
-  if (_videoBonusTimeStr == nullptr) return;
+  std::string caption;
   if (data.VideoBonusResTime <= 0) {
-    _videoBonusTimeStr->text = Text("main_boost");
+    caption = Text("main_boost");
   } else {
     _tmpVideoBonusTime = data.VideoBonusResTime;
     _videoTimeUpdate = data.CkeckVideoBonus;
-    _videoBonusTimeStr->text = data.GetVideoBonusTimeStr();
+    caption = data.GetVideoBonusTimeStr();
   }
-  _videoBonusTimeStr->font_size = kCaptionFontSize;
+  if (_videoBonusTimeStr != nullptr) {
+    _videoBonusTimeStr->text = caption;
+    _videoBonusTimeStr->font_size = kCaptionFontSize;
+  }
   MsgMobilizeForever();
 }
 

@@ -4,6 +4,9 @@
 // gem-store buttons. It is the one place where coins mined in the scene reach the balance, and it
 // plays the fly-to-counter show for rewards that other screens have granted. Opened once before
 // the board and the bottom bar and kept for the whole run.
+#include <functional>
+#include <string_view>
+
 #include "engine/core/math.h"
 #include "framework/base_ui_form.h"
 #include "merge/state/game_def.h"

@@ -13,6 +13,7 @@
 #include "framework/run_scope.h"
 #include "mining/charactor_auto_rotate.h"
 #include "mining/curve_mono.h"
+#include "mining/flag_rotate_mono.h"
 #include "mining/grow_up_container.h"
 #include "mining/normal_event.h"
 
@@ -148,6 +149,45 @@ TEST_F(ScenePartsTest, AWalkerTurnsTheShortWayRound) {
   walker.set_position({2, 0, 0.001f});  // on along +x, less than a degree off
   world_.Step(0.1f);
   EXPECT_FALSE(turn.IsTurning());
+}
+
+TEST_F(ScenePartsTest, ACurveIsReadByTimeOrByTheShareOfItsLength) {
+  engine::Node& node = world_.NewNode("curve");
+  node.SetActive(false);
+  auto& curve = node.AddComponent<CurveMono>();
+  curve.curve = engine::AnimationCurve::Linear(0, 0, 2, 4);
+  node.SetActive(true);
+  EXPECT_FLOAT_EQ(curve.GetCurveValueByNormalizeTime(1), 4);
+  EXPECT_FLOAT_EQ(curve.GetCurveValueByNormalizeTime(0.5f), 2);
+  EXPECT_FLOAT_EQ(curve.GetCurveValue(1), 2);
+}
+
+TEST_F(ScenePartsTest, AFlagSwingsBackAndForthAndASpinTurnsAtItsSpeed) {
+  engine::Node& flag = world_.NewNode("flag");
+  flag.SetActive(false);
+  auto& swing = flag.AddComponent<FlagRotateMono>();
+  swing.BeginAngle = -10;
+  swing.EndAngle = 10;
+  swing.Duration = 1;
+  flag.SetActive(true);
+  const auto pitch = [&] {
+    const float x = flag.local_euler_angles().x;
+    return x > 180 ? x - 360 : x;
+  };
+  EXPECT_NEAR(pitch(), -10, 1e-3);
+  for (int i = 0; i < 4; ++i) world_.Step(0.25f);
+  EXPECT_NEAR(pitch(), 10, 1e-3);
+  for (int i = 0; i < 4; ++i) world_.Step(0.25f);
+  EXPECT_NEAR(pitch(), -10, 1e-3);
+
+  engine::Node& wheel = world_.NewNode("wheel");
+  auto& spin = wheel.AddComponent<AutoRotate>();
+  spin.rotateType = AutoRotate::RotateType::RotateZ;
+  spin.rotateSpeed = 90;
+  spin.IsForward = false;
+  for (int i = 0; i < 4; ++i) world_.Step(0.25f);
+  const engine::Quat expected = engine::QuatFromEuler({0, 0, -90});
+  EXPECT_NEAR(std::abs(glm::dot(wheel.local_rotation(), expected)), 1, 1e-4);
 }
 
 }  // namespace

@@ -210,3 +210,38 @@ TEST_F(StartUp, AMissingPackageIsOneClearMessage) {
 }
 
 }  // namespace
+
+TEST_F(StartUp, TheExitDialogsYesEndsTheGameWithItsProgress) {
+  drive::Harness& game = Start();
+  WaitForGame();
+  game.Back();
+  game.Wait(0.5);
+  ASSERT_FALSE(game.Find("ExitLayer/yesbt").empty());
+  game.Back();
+  game.Wait(0.5);
+  EXPECT_TRUE(game.Find("ExitLayer").empty()) << "a second back key closes it";
+  game.Back();
+  game.Wait(0.5);
+  GameFrameWork::UserFileData::GetInstance().SetIntForKey("id_9_1", 42);
+  game.Tap(game.Find("ExitLayer/yesbt").at(0).position);
+  EXPECT_TRUE(game.QuitRequested());
+  const double stopped = game.world().time();
+  game.Wait(1.0);
+  EXPECT_EQ(game.world().time(), stopped) << "the game steps no more";
+  Quit();
+  Start();
+  WaitForGame();
+  EXPECT_EQ(Get("id_9_1"), "42");
+}
+
+TEST_F(StartUp, TheBoostRunsDownInPlayAndWhileAway) {
+  drive::Harness& game = Start();
+  WaitForGame();
+  MergeGlobalData& state = MergeGlobalData::GetInstance();
+  state.SetVideoBonus();
+  const int full = state.VideoBonusResTime;
+  game.Wait(10.2);
+  EXPECT_EQ(state.VideoBonusResTime, full - 10);
+  game.Away(30);
+  EXPECT_EQ(state.VideoBonusResTime, full - 40);
+}
