@@ -78,6 +78,7 @@ bool CollectModelManager::Init() {
   addCoinEffect = Load("collect_effect/addcoineffect", "addcoineffect");
   cancelEffect = Load("collect_effect/cancel", "cancel");
   workBoomEffect = Load("collect_effect/boom", "boom");
+  workEffect = Load("collect_effect/work", "work");
   coinIconEffect = Load("collect_effect/coinicon", "coinicon");
   chestBoxList.clear();
   for (int type = 1; type <= 4; ++type) {
@@ -114,6 +115,7 @@ engine::Node* CollectModelManager::CreateCancelEffect() const {
 engine::Node* CollectModelManager::CreateWorkBoomEffect() const {
   return Copy(workBoomEffect, "boom");
 }
+engine::Node* CollectModelManager::CreateWorkEffect() const { return Copy(workEffect, "work"); }
 engine::Node* CollectModelManager::CreateCoinIconEffect() const {
   return Copy(coinIconEffect, "coinicon");
 }

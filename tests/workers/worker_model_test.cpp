@@ -112,6 +112,19 @@ TEST_F(WorkerModel, ARecalledWorkerLeavesAnEffectThatRemovesItself) {
   EXPECT_EQ(scene().mTempRoot->FindChild("cancel"), nullptr);
 }
 
+TEST_F(WorkerModel, AStrikesDustIsLeftInTheSceneAtTheWorkPoint) {
+  manager().AddWorker(3, 0);
+  CollectWorkerBase& worker = WorkerOf(0);
+  worker.config->workEffectPos = {0, 0, 0.5f};
+  worker.CreateWorkEffect();
+  const engine::Node* dust = scene().mTempRoot->FindChild("boom");
+  ASSERT_NE(dust, nullptr);
+  EXPECT_NEAR(glm::length(dust->position() - worker.mModelObject()->TransformPoint({0, 0, 0.5f})),
+              0, 1e-3f);
+  Run(0.6f);
+  EXPECT_EQ(scene().mTempRoot->FindChild("boom"), nullptr);  // it removes itself
+}
+
 TEST_F(WorkerModel, AHeadingTurnRunsAtItsSpeedAndEndsAtOnceWhenAlreadyFacing) {
   const auto worker = Make(1);
   const CollectLogic::CollectPathFragment ahead(CollectLogic::PathFragmentType::MoveNormal,
