@@ -123,7 +123,6 @@ TEST_F(ShippedWorkers, EachKindEarnsWhatTheHudPromisesOnTheIslandsRoutes) {
     const double promised =
         items->GetDataObject(std::to_string(kind))->getDoubleForKey("OutPut") / 15;
     EXPECT_NEAR(perSecond / promised, 1, 0.1) << "round trip " << trips / 3 << " s";
-    std::printf("kind %d trip %.3f s rate %.4f\n", kind, trips / 3, perSecond / promised);
   }
 }
 
