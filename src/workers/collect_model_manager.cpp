@@ -41,6 +41,22 @@ void CheckModel(int id, const engine::NodeData* data) {
   world->Destroy(&holder);
 }
 
+// A path that starts at the mining scene's root, wherever the game scene hangs that root.
+engine::Node* FindSceneNode(std::string_view path) {
+  engine::World* world = engine::World::Current();
+  if (world == nullptr) return nullptr;
+  if (engine::Node* node = world->FindByPath(path)) return node;
+  const std::string_view rootName = path.substr(0, path.find('/'));
+  const std::string_view below =
+      rootName.size() < path.size() ? path.substr(rootName.size() + 1) : std::string_view{};
+  for (engine::Node* top : world->roots()) {
+    engine::Node* root = top->FindDescendant(rootName);
+    if (root == nullptr) continue;
+    return below.empty() ? root : root->Find(below);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 bool CollectModelManager::Init() {
@@ -62,6 +78,7 @@ bool CollectModelManager::Init() {
   addCoinEffect = Load("collect_effect/addcoineffect", "addcoineffect");
   cancelEffect = Load("collect_effect/cancel", "cancel");
   workBoomEffect = Load("collect_effect/boom", "boom");
+  workEffect = Load("collect_effect/work", "work");
   coinIconEffect = Load("collect_effect/coinicon", "coinicon");
   chestBoxList.clear();
   for (int type = 1; type <= 4; ++type) {
@@ -69,9 +86,7 @@ bool CollectModelManager::Init() {
     chestBoxList.push_back(Load("collect_model/" + name, name));
   }
   fireEffect = nullptr;
-  if (engine::World* world = engine::World::Current()) {
-    if (engine::Node* root = world->FindByPath(kFireRootPath)) fireEffect = root->Find(kFirePath);
-  }
+  if (engine::Node* root = FindSceneNode(kFireRootPath)) fireEffect = root->Find(kFirePath);
   if (!fireEffect) {
     engine::LogError(std::string("The dragon fire \"") + kFireRootPath + "/" + kFirePath +
                      "\" is missing from the scene");
@@ -100,6 +115,7 @@ engine::Node* CollectModelManager::CreateCancelEffect() const {
 engine::Node* CollectModelManager::CreateWorkBoomEffect() const {
   return Copy(workBoomEffect, "boom");
 }
+engine::Node* CollectModelManager::CreateWorkEffect() const { return Copy(workEffect, "work"); }
 engine::Node* CollectModelManager::CreateCoinIconEffect() const {
   return Copy(coinIconEffect, "coinicon");
 }

@@ -28,7 +28,8 @@ struct WorkerPacket {
 
 class CollectModelManager : public GameFrameWork::BaseManager<CollectModelManager> {
  public:
-  // Where the dragon fire lives in the scene, and below that node.
+  // Where the dragon fire lives in the scene (from the mining scene's root, wherever that hangs),
+  // and below that node.
   static constexpr const char* kFireRootPath = "CollectRoot/sceneActive/bonusDragon/newSystem";
   static constexpr const char* kFirePath = "animation/dragon/zilong_01/fire";
 
@@ -44,6 +45,8 @@ class CollectModelManager : public GameFrameWork::BaseManager<CollectModelManage
   engine::Node* CreateAddCoinEffect() const;
   engine::Node* CreateCancelEffect() const;
   engine::Node* CreateWorkBoomEffect() const;
+  // The dust of a strike.
+  engine::Node* CreateWorkEffect() const;
   engine::Node* CreateCoinIconEffect() const;
   // Types 1 wooden to 4 diamond.
   engine::Node* CreateChestBox(int type) const;
@@ -58,6 +61,7 @@ class CollectModelManager : public GameFrameWork::BaseManager<CollectModelManage
   const engine::NodeData* addCoinEffect = nullptr;
   const engine::NodeData* cancelEffect = nullptr;
   const engine::NodeData* workBoomEffect = nullptr;
+  const engine::NodeData* workEffect = nullptr;
   const engine::NodeData* coinIconEffect = nullptr;
   std::vector<const engine::NodeData*> chestBoxList;
   engine::Ref<engine::Node> fireEffect;

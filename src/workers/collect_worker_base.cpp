@@ -325,6 +325,15 @@ void CollectWorkerBase::PlayRushSound() {
   if (mCurScene && mCurScene->CheckIsCouldPlayRushSound()) mCurScene->OnPlayRushSound();
 }
 
+void CollectWorkerBase::CreateWorkEffect() {
+  engine::Node* effect = Single<CollectModelManager>::m_Instance().CreateWorkEffect();
+  if (effect == nullptr || !m_ModelObject) return;
+  effect->SetParent(m_ModelObject.get(), false);
+  effect->set_local_position(config->workEffectPos);
+  CollectSceneBase* scene = mCurScene ? mCurScene : BridgeScene();
+  effect->SetParent(scene ? scene->mTempRoot.get() : nullptr, true);
+}
+
 // --- Animation
 
 void CollectWorkerBase::PlayAnimation(std::string_view name, float speed) {
@@ -388,6 +397,14 @@ void CollectWorkerBase::ChangeDirectionByCollectFragment(const CollectPathFragme
   ChangeDirectionByPoint(fragment.mEndNode);
 }
 
+void CollectWorkerBase::ChangeDirection() {
+  ChangeDirectionByCollectFragment(mOnPath->GetFragment(mCurPathFragmentIndex));
+}
+
+void CollectWorkerBase::ChangeBackDirection() {
+  ChangeDirectionByCollectFragment(mOnPath->GetBackFragment(mCurBackPathFragmentIndex));
+}
+
 void CollectWorkerBase::ChangeDirectionByPoint(engine::Vec3 point) {
   Extension::TurnDirectionByPoint(*m_ModelObject, point);
 }
@@ -420,6 +437,8 @@ void CollectWorkerBase::BeginMoveRoate() {
 void CollectWorkerBase::BeginBackMoveRoate() {
   TurnToFragment(mOnPath->GetBackFragment(mCurPathFragmentIndex + 1));
 }
+
+void CollectWorkerBase::TurnToBegin() { TurnToFragment(mOnPath->GetFirstFragment()); }
 
 void CollectWorkerBase::DirRotateUpdate(float SecTime) {
   if (!mLerpForRotate.mbIsStarted) return;

@@ -117,6 +117,10 @@ class CollectWorkerBase {
   void SetPostion(engine::Vec3 pos);
   engine::Vec3 Position() const;
   void ChangeDirectionByCollectFragment(const CollectPathFragment& fragment);
+  // Faces the end of forward fragment mCurPathFragmentIndex, or of back fragment
+  // mCurBackPathFragmentIndex.
+  void ChangeDirection();
+  void ChangeBackDirection();
   void ChangeDirectionByPoint(engine::Vec3 point);
   float GetDirAngleByFragment(const CollectPathFragment& fragment) const;
   float GetChangeDirAngle() const;
@@ -124,6 +128,8 @@ class CollectWorkerBase {
   void TurnToFragment(const CollectPathFragment& fragment);
   void BeginMoveRoate();
   void BeginBackMoveRoate();
+  // Turns toward the way out (forward fragment 0).
+  void TurnToBegin();
   void DirRotateUpdate(float SecTime);
   void DirRotateStop() { mLerpForRotate.mbIsStarted = false; }
   // Seconds the running heading turn takes in all.
@@ -140,6 +146,8 @@ class CollectWorkerBase {
   void RandomFlyHeight();
   void PlayMakeSound();
   void PlayRushSound();
+  // A strike's dust at the model's work point, left in the scene's temporary root.
+  void CreateWorkEffect();
 
   int mCurPathFragmentIndex = 0;
   int mCurBackPathFragmentIndex = 0;

@@ -128,9 +128,25 @@ void WorkerManager::WorkerTeam::AddWorker() {
 void WorkerManager::WorkerTeam::Update(float SecTime) {
   if (!mIsWorking) return;
   for (CollectWorkerBase* worker : mWorkerList) worker->Update(SecTime);
+  CreateUpdate(SecTime);
+}
+
+void WorkerManager::WorkerTeam::CreateUpdate(float SecTime) {
   if (!mIsCreating) return;
   mCreateCoolTime -= SecTime;
   if (mCreateCoolTime <= 0) AddWorker();
+}
+
+void WorkerManager::WorkerTeam::BeginTeam(int workerId) {
+  mIsWorking = true;
+  mWorkerId = workerId;
+  AddWorker();
+}
+
+std::vector<CollectWorkerBase*> WorkerManager::WorkerTeam::CancelWorker() {
+  mIsWorking = false;
+  mIsCreating = false;
+  return mWorkerList;
 }
 
 void WorkerManager::WorkerTeam::ChangeRunEffect(int level) {

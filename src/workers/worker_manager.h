@@ -33,6 +33,12 @@ class WorkerManager : public GameFrameWork::BaseManager<WorkerManager> {
     // Each member's update, then the spacing before the next member is made.
     void Update(float SecTime);
     void ChangeRunEffect(int level);
+    // Works with that kind and makes its first member.
+    void BeginTeam(int workerId);
+    // Only the spacing before the next member.
+    void CreateUpdate(float SecTime);
+    // Stops the team and hands its workers over without cancelling them.
+    std::vector<CollectWorkerBase*> CancelWorker();
 
     std::vector<CollectWorkerBase*> mWorkerList;
     bool mIsWorking = false;

@@ -97,6 +97,24 @@ TEST_F(TableAndCache, AMissingTemplateIsAnErrorThatNamesItsBundle) {
   EXPECT_EQ(cache.GetFireEffect(), nullptr);
 }
 
+TEST_F(TableAndCache, TheDragonFireIsFoundWhereverTheGameSceneHangsTheMiningScene) {
+  engine::Node& game = world().NewNode("GameScene");
+  engine::Node* node = &world().NewNode("CollectRoot", &game);
+  for (const char* name :
+       {"sceneActive", "bonusDragon", "newSystem", "animation", "dragon", "zilong_01", "fire"}) {
+    node = &world().NewNode(name, node);
+  }
+  node->AddComponent<CollectLogic::EffectUnit>();
+  auto& cache = Single<CollectModelManager>::m_Instance();
+  cache.Init();
+  log_.TakeErrors();  // the bundles are not loaded here
+  engine::Node* copy = cache.GetFireEffect();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy, node);
+  EXPECT_EQ(copy->name(), "fire");
+  EXPECT_EQ(copy->parent(), nullptr);
+}
+
 TEST_F(TableAndCache, AWorkerModelThatLacksAPartIsNamedWithThePart) {
   const engine::NodeData bare = nlohmann::json::parse(R"({"name": "bare"})");
   engine::Node* model = world().Instantiate(bare);

@@ -10,6 +10,8 @@
 #include "workers/bill_board.h"
 #include "workers/collect_worker_base.h"
 #include "workers/collect_worker_kinds.h"
+#include "workers/fsm/ground_work_states.h"
+#include "workers/fsm/travel_states.h"
 #include "workers/fsm/worker_machine.h"
 #include "workers/worker_config.h"
 #include "workers/worker_manager.h"
@@ -110,6 +112,19 @@ TEST_F(WorkerModel, ARecalledWorkerLeavesAnEffectThatRemovesItself) {
   EXPECT_EQ(scene().mTempRoot->FindChild("cancel"), nullptr);
 }
 
+TEST_F(WorkerModel, AStrikesDustIsLeftInTheSceneAtTheWorkPoint) {
+  manager().AddWorker(3, 0);
+  CollectWorkerBase& worker = WorkerOf(0);
+  worker.config->workEffectPos = {0, 0, 0.5f};
+  worker.CreateWorkEffect();
+  const engine::Node* dust = scene().mTempRoot->FindChild("boom");
+  ASSERT_NE(dust, nullptr);
+  EXPECT_NEAR(glm::length(dust->position() - worker.mModelObject()->TransformPoint({0, 0, 0.5f})),
+              0, 1e-3f);
+  Run(0.6f);
+  EXPECT_EQ(scene().mTempRoot->FindChild("boom"), nullptr);  // it removes itself
+}
+
 TEST_F(WorkerModel, AHeadingTurnRunsAtItsSpeedAndEndsAtOnceWhenAlreadyFacing) {
   const auto worker = Make(1);
   const CollectLogic::CollectPathFragment ahead(CollectLogic::PathFragmentType::MoveNormal,
@@ -193,6 +208,23 @@ TEST_F(WorkerModel, AWorkerTakesAnotherRouteOnlyWhenItsIdDiffers) {
     EXPECT_EQ(worker->OnPath(), &second);
     EXPECT_EQ(worker->mCurPathFragmentIndex, second.GetBackFragmentCount() - 2);
   }
+}
+
+TEST_F(WorkerModel, TheWayHomeOfAFamilyCannotBeGivenToAnother) {
+  using namespace CollectLogic::Fsm;
+  const auto witch = Make(7);
+  const auto boomer = Make(14);
+  const auto walker = Make(1);
+  WorkerMachine flying(*witch);
+  WorkerMachine bombing(*boomer);
+  WorkerMachine walking(*walker);
+  EXPECT_THROW(WorkerStateBack{flying}, std::logic_error);
+  EXPECT_THROW(WorkerStatBoomerBack{walking}, std::logic_error);
+  EXPECT_THROW(WorkerStateWitchBack{bombing}, std::logic_error);
+  EXPECT_THROW(WorkerStatBoomerMake{walking}, std::logic_error);
+  EXPECT_NO_THROW(WorkerStateBack{walking});
+  // The fire kind's work has the plain work's id.
+  EXPECT_TRUE(WorkerStateFireMake{walking}.IsTypeOf(WorkerState::eWorkerMake));
 }
 
 }  // namespace

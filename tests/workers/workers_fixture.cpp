@@ -172,6 +172,7 @@ void WorkersTest::BuildContent() {
   cache.bornEffect = add(kEffect);
   cache.cancelEffect = add(kCancelEffect);
   cache.workBoomEffect = add(kSelfRemoving);
+  cache.workEffect = add(kSelfRemoving);
   cache.coinIconEffect = add(kCoinIcon);
   engine::Node& fire = world_->NewNode("fire");
   fire.AddComponent<EffectUnit>();
