@@ -109,10 +109,29 @@ void CollectTextItem::Stop() {
 CollectTextManager::CollectTextManager() = default;
 CollectTextManager::~CollectTextManager() = default;
 
+// One text is made now and pooled, so that a floating-text model lacking a part stops the
+// start-up with its name rather than the first delivery of play.
 bool CollectTextManager::Init() {
   mList.clear();
   mPool = {};
+  if (Single<MergeLogicManager>::m_Instance().scene()) {
+    std::unique_ptr<CollectTextItem> item = MakeItem();
+    item->Stop();
+    mPool.Add(std::move(item));
+  }
   return BaseManager::Init();
+}
+
+std::unique_ptr<CollectTextItem> CollectTextManager::MakeItem() {
+  CollectSceneBase* scene = Single<MergeLogicManager>::m_Instance().scene();
+  engine::Node* model = Single<CollectModelManager>::m_Instance().CreateAddCoinText();
+  if (!model) throw std::runtime_error("the floating-text model \"addcoin\" could not be copied");
+  model->SetParent(scene ? scene->mTextRoot.get() : nullptr, false);
+  model->set_local_position({0, 0, 0});
+  BillBoard* board = model->GetComponent<BillBoard>();
+  if (!board) MissingPart(*model, "BillBoard on its root");
+  if (scene && scene->mCamera) board->lookAtCamera(scene->mCamera->GetComponent<engine::Camera>());
+  return std::make_unique<CollectTextItem>(*model);
 }
 
 void CollectTextManager::CreateText(const std::string& content, float textPosYBegin,
@@ -121,16 +140,7 @@ void CollectTextManager::CreateText(const std::string& content, float textPosYBe
   CollectSceneBase* scene = Single<MergeLogicManager>::m_Instance().scene();
   engine::Node* textRoot = scene ? scene->mTextRoot.get() : nullptr;
   std::unique_ptr<CollectTextItem> item = mPool.Get();
-  if (!item) {
-    engine::Node* model = Single<CollectModelManager>::m_Instance().CreateAddCoinText();
-    if (!model) throw std::runtime_error("the floating-text model could not be copied");
-    model->SetParent(textRoot, false);
-    model->set_local_position({0, 0, 0});
-    if (BillBoard* board = model->GetComponent<BillBoard>(); board && scene && scene->mCamera) {
-      board->lookAtCamera(scene->mCamera->GetComponent<engine::Camera>());
-    }
-    item = std::make_unique<CollectTextItem>(*model);
-  }
+  if (!item) item = MakeItem();
   item->Begin(content, textPosYBegin, textPosYEnd, duration, alphaEnterRate, alphaExitRate, scale,
               curve);
   mList.push_back(std::move(item));

@@ -60,6 +60,8 @@ class CollectTextManager : public GameFrameWork::BaseManager<CollectTextManager>
   CollectTextManager();
   ~CollectTextManager() override;
 
+  // With a running scene, checks the text model by making and pooling one text; a model lacking
+  // a part is an error that names it.
   bool Init() override;
   // Starts one floating text under the scene's text point, with its coin sound.
   void CreateText(const std::string& content, float textPosYBegin, float textPosYEnd,
@@ -71,6 +73,8 @@ class CollectTextManager : public GameFrameWork::BaseManager<CollectTextManager>
   std::size_t PooledCount() const { return mPool.size(); }
 
  private:
+  std::unique_ptr<CollectTextItem> MakeItem();
+
   GameFrameWork::NormalPool<std::unique_ptr<CollectTextItem>> mPool;
   std::vector<std::unique_ptr<CollectTextItem>> mList;
 };

@@ -341,8 +341,20 @@ void MiningTest::StartScene(int level,
     return &templates_.back();
   };
   cache.chestBoxList.clear();
-  for (int type = 1; type <= 4; ++type) cache.chestBoxList.push_back(add(kChest));
-  cache.addCoinText = add(kText);
+  for (int type = 1; type <= 4; ++type) {
+    if (chestModel.is_null()) {
+      cache.chestBoxList.push_back(add(kChest));
+    } else {
+      templates_.push_back(chestModel);
+      cache.chestBoxList.push_back(&templates_.back());
+    }
+  }
+  if (textModel.is_null()) {
+    cache.addCoinText = add(kText);
+  } else {
+    templates_.push_back(textModel);
+    cache.addCoinText = &templates_.back();
+  }
   cache.addCoinEffect = add(kCoinEffect);
 
   templates_.push_back(island_);

@@ -80,6 +80,9 @@ class MiningTest : public merge_test::PlayerStateTest {
   IslandShape shape;
   // Whether the save holds the sound and music switches (both on).
   bool saveSwitches = true;
+  // Replacements of the chest (every type) and floating-text models; null keeps the fixture's.
+  nlohmann::json chestModel;
+  nlohmann::json textModel;
 
  private:
   void BuildIsland();

@@ -44,6 +44,16 @@ TEST_F(MiningTest, AMissingMarkerStopsStartUpWithItsName) {
   }
 }
 
+TEST_F(MiningTest, AChestOrTextModelLackingAPartStopsStartUpWithIt) {
+  chestModel = nlohmann::json::parse(R"({"name": "chest", "components": [{"type": "BoxCollider"},
+      {"type": "Animator", "controller": "chestctl"}, {"type": "ChestBoxMono"}]})");
+  EXPECT_THAT(StartSceneFails(), HasSubstr("\"finger\""));
+  EndRun();
+  chestModel = nullptr;
+  textModel = nlohmann::json::parse(R"({"name": "addcoin", "components": [{"type": "TextMesh"}]})");
+  EXPECT_THAT(StartSceneFails(), HasSubstr("BillBoard"));
+}
+
 TEST_F(MiningTest, RouteNamesOutOfNumberingAreRefused) {
   for (const std::vector<std::string>& names :
        {std::vector<std::string>{"1", "3"}, {"1", "1"}, {"1", "two"}, {"0", "1"}}) {
