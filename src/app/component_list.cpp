@@ -22,6 +22,8 @@
 #include "screens/game_main_layer.h"
 #include "screens/get_coin_andd_daimond_anim.h"
 #include "screens/in_out_show_anim.h"
+#include "tutorial/circle_mask.h"
+#include "tutorial/highlight_mask.h"
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
   using namespace GameFrameWork;
@@ -51,6 +53,12 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Add<GameBottomLayer>("GameBottomLayer", "BaseUIForm");
   types.Add<GameMainLayer>("GameMainLayer", "BaseUIForm");
   types.Add<GetCoinAnddDaimondAnim>("GetCoinAnddDaimondAnim");
+  // The tutorial's spotlights.
+  types.Add<CircleMask>("CircleMask", "BaseUIForm");
+  types.Add<CircleMaskForShop>("CircleMaskForShop", "CircleMask");
+  types.Add<HighlightMaskLayer>("HighlightMaskLayer", "BaseUIForm");
+  types.Add<HighlightMaskForshopLayer>("HighlightMaskForshopLayer", "HighlightMaskLayer");
+  types.Add<HighlightMask>("HighlightMask");
   // The platform services.
   types.Add<MySdkTool>("MySdkTool");
 }
