@@ -13,9 +13,12 @@
 
 #include "drive/harness.h"
 #include "engine/core/temp_folder.h"
+#include "framework/messenger.h"
+#include "framework/ui_manager.h"
 #include "framework/user_file_data.h"
 #include "merge/state/game_ui_def.h"
 #include "merge/state/merge_global_data.h"
+#include "merge/state/merge_msg.h"
 #include "support/log_guard.h"
 
 namespace {
@@ -50,10 +53,11 @@ std::vector<int> States(const std::string& saved) {
 
 class ShopByTouch : public ::testing::TestWithParam<Shape> {
  protected:
-  void SetUp() override {
+  void SetUp() override { StartAtStep(kTutorialDone); }
+  void StartAtStep(int step) {
     Start();
     auto& save = GameFrameWork::UserFileData::GetInstance();
-    save.SetIntForKey("id_14", kTutorialDone);
+    save.SetIntForKey("id_14", step);
     save.SetIntForKey("id_2_0", 12);
     save.SetIntForKey("id_8_0", 9);
     save.SetFloatForKey("id_9_1", 900);
@@ -109,9 +113,17 @@ TEST_P(ShopByTouch, WorkersBoughtArriveOnTheBoardWhenTheShopCloses) {
       << "both wait in the first empty cells as shop boxes";
   EXPECT_FALSE(Shows("mergeroot/merge_box_shop")) << "nothing shows while the shop is open";
 
-  Tap("ShopLayer/closebt");
+  // While it closes it takes no more presses: no second close, no purchase.
+  const engine::Vec2 close = game_->Find("ShopLayer/closebt").front().position;
+  const engine::Vec2 buy = game_->Find("ShopLayer/item_2/AddItem").front().position;
+  game_->Tap(close);
+  game_->Tap(buy);
+  game_->Tap(close);
   game_->Wait(2.0);
   EXPECT_FALSE(Shows("ShopLayer/closebt"));
+  const std::vector<int> closed = Board();
+  EXPECT_EQ(std::count_if(closed.begin(), closed.end(), [](int state) { return state > 10; }), 4)
+      << "the two bought workers and the two there before, no third purchase";
   EXPECT_EQ(MergeGlobalData::GetInstance().CurLayerIndex, GameProject::GameUIDef::MAIN);
   EXPECT_EQ(game_->Find("mergeroot/merge_box_shop").size(), 2u) << "they fall onto the board";
 
@@ -152,6 +164,52 @@ TEST_P(ShopByTouch, BonusesBoughtForGemsTakeEffectAndTheExtraCellOpens) {
   game_->Wait(3.0);
   EXPECT_FALSE(Shows("ShopLayer/closebt"));
   EXPECT_EQ(open(), 12u);
+}
+
+// Whether `upper` is painted after `lower`: later among the same parent's children.
+bool PaintedOver(const engine::Node* upper, const engine::Node* lower) {
+  if (upper == nullptr || lower == nullptr || upper->parent() != lower->parent()) return false;
+  const auto siblings = upper->parent()->children();
+  return std::find(siblings.begin(), siblings.end(), upper) >
+         std::find(siblings.begin(), siblings.end(), lower);
+}
+
+TEST_P(ShopByTouch, TheTutorialSpotlightOpensOnlyOverTheShownShop) {
+  game_.reset();
+  StartAtStep(18);
+  auto& ui = GameFrameWork::UIManager::GetInstance();
+  const auto open = [&ui] { return ui.ShowUIForms("ShopLayer", "merge_ui_1"); };
+  const char* spotlight = "CircleMaskForShop";
+  engine::Node* shop = open();
+  game_->Wait(0.5);
+  ASSERT_TRUE(ui.IsShown(spotlight));
+  EXPECT_TRUE(PaintedOver(ui.ShowUIForms(spotlight, "merge_ui_1"), shop));
+  EXPECT_EQ(game_->Find("ShopLayer/item_2/AddItem/helphand").size(), 1u);
+
+  Tap("ShopLayer/closebt");
+  Tap("ShopLayer/item_1/AddItem");
+  EXPECT_TRUE(Shows("ShopLayer/closebt")) << "only the level-2 worker can be bought";
+  const std::vector<int> before = Board();
+  EXPECT_EQ(std::count(before.begin(), before.end(), 16), 0);
+  Tap("ShopLayer/item_2/AddItem");
+  EXPECT_FALSE(ui.IsShown(spotlight));
+  EXPECT_EQ(game_->SavedValue("id_14"), "20");
+  const std::vector<int> bought = Board();
+  EXPECT_EQ(std::count(bought.begin(), bought.end(), 16), 1);
+  Tap("ShopLayer/closebt");
+  game_->Wait(1.0);
+
+  // Back at step 18 with the shop hidden: a refresh of the hidden shop shows nothing over the
+  // board, and the spotlight comes with the shop's next opening, over it.
+  GameFrameWork::UserFileData::GetInstance().SetIntForKey("id_14", 18);
+  GameFrameWork::Messenger::Broadcast(GameProject::MergeMsg::MSG_OFFLINE_REWARD_BACK);
+  GameFrameWork::Messenger::Broadcast(GameProject::MergeMsg::MSG_WORK_EARN_COINS, 5.0);
+  game_->Wait(0.5);
+  EXPECT_FALSE(ui.IsShown(spotlight));
+  shop = open();
+  game_->Wait(0.5);
+  ASSERT_TRUE(ui.IsShown(spotlight));
+  EXPECT_TRUE(PaintedOver(ui.ShowUIForms(spotlight, "merge_ui_1"), shop));
 }
 
 }  // namespace
