@@ -16,6 +16,14 @@
 #include "merge/board/merge_layer.h"
 #include "merge/board/merge_play.h"
 #include "merge/board/next_unlock_tile.h"
+#include "mining/box_dragon_system.h"
+#include "mining/camera_rotate.h"
+#include "mining/camera_scene_input.h"
+#include "mining/charactor_auto_rotate.h"
+#include "mining/chest_box_base.h"
+#include "mining/curve_mono.h"
+#include "mining/flag_rotate_mono.h"
+#include "mining/worker_dragon_system.h"
 #include "platform_sdk/services/my_sdk_tool.h"
 #include "screens/bouns_scroll_main.h"
 #include "screens/exit_layer.h"
@@ -27,6 +35,10 @@
 #include "screens/shop_layer.h"
 #include "tutorial/circle_mask.h"
 #include "tutorial/highlight_mask.h"
+#include "workers/bill_board.h"
+#include "workers/collect_path.h"
+#include "workers/effect_unit.h"
+#include "workers/worker_config.h"
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
   using namespace GameFrameWork;
@@ -65,6 +77,25 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Add<HighlightMaskLayer>("HighlightMaskLayer", "BaseUIForm");
   types.Add<HighlightMaskForshopLayer>("HighlightMaskForshopLayer", "HighlightMaskLayer");
   types.Add<HighlightMask>("HighlightMask");
+  // The mining scene.
+  types.Add<CollectLogic::CameraRotate>("CameraRotate");
+  types.Add<CollectLogic::CameraSceneInput>("CameraSceneInput");
+  types.Add<CollectLogic::CameraFixedPos>("CameraFixedPos");
+  types.Add<CollectLogic::ChestBoxMono>("ChestBoxMono");
+  types.Add<CollectLogic::CurveMono>("CurveMono");
+  types.Add<CollectLogic::FlagRotateMono>("FlagRotateMono");
+  types.Add<CollectLogic::AutoRotate>("AutoRotate");
+  types.Add<CollectLogic::CharactorAutoRotate>("CharactorAutoRotate");
+  types.Add<CollectLogic::WorkerDragonSystem>("WorkerDragonSystem");
+  types.Add<CollectLogic::WorkerDragonUnit>("WorkerDragonUnit");
+  types.Add<CollectLogic::DragonAnimationCtrl>("DragonAnimationCtrl");
+  types.Add<CollectLogic::BoxDragonSystem>("BoxDragonSystem");
+  // The workers and their routes.
+  types.Add<CollectLogic::CollectPathFragmentMono>("CollectPathFragmentMono");
+  types.Add<CollectLogic::EffectUnit>("EffectUnit");
+  types.Add<CollectLogic::BillBoard>("BillBoard");
+  types.Add<CollectLogic::WorkerConfig>("WorkerConfig");
+  types.Add<CollectLogic::HandCartAttachStone>("HandCartAttachStone");
   // The platform services.
   types.Add<MySdkTool>("MySdkTool");
 }
