@@ -25,11 +25,16 @@
 #include "mining/flag_rotate_mono.h"
 #include "mining/worker_dragon_system.h"
 #include "platform_sdk/services/my_sdk_tool.h"
+#include "screens/bouns_scroll_main.h"
 #include "screens/exit_layer.h"
 #include "screens/game_bottom_layer.h"
 #include "screens/game_main_layer.h"
 #include "screens/get_coin_andd_daimond_anim.h"
 #include "screens/in_out_show_anim.h"
+#include "screens/item_scroll_main.h"
+#include "screens/shop_layer.h"
+#include "tutorial/circle_mask.h"
+#include "tutorial/highlight_mask.h"
 #include "workers/bill_board.h"
 #include "workers/collect_path.h"
 #include "workers/effect_unit.h"
@@ -63,6 +68,15 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Add<GameBottomLayer>("GameBottomLayer", "BaseUIForm");
   types.Add<GameMainLayer>("GameMainLayer", "BaseUIForm");
   types.Add<GetCoinAnddDaimondAnim>("GetCoinAnddDaimondAnim");
+  types.Add<ShopLayer>("ShopLayer", "BaseUIForm");
+  types.Add<ItemScrollMain>("ItemScrollMain");
+  types.Add<BounsScrollMain>("BounsScrollMain");
+  // The tutorial's spotlights.
+  types.Add<CircleMask>("CircleMask", "BaseUIForm");
+  types.Add<CircleMaskForShop>("CircleMaskForShop", "CircleMask");
+  types.Add<HighlightMaskLayer>("HighlightMaskLayer", "BaseUIForm");
+  types.Add<HighlightMaskForshopLayer>("HighlightMaskForshopLayer", "HighlightMaskLayer");
+  types.Add<HighlightMask>("HighlightMask");
   // The mining scene.
   types.Add<CollectLogic::CameraRotate>("CameraRotate");
   types.Add<CollectLogic::CameraSceneInput>("CameraSceneInput");
