@@ -22,6 +22,11 @@
 #include "screens/game_main_layer.h"
 #include "screens/get_coin_andd_daimond_anim.h"
 #include "screens/in_out_show_anim.h"
+#include "screens/miner_list_layer.h"
+#include "screens/nomore_gems_layer.h"
+#include "screens/pack_offer_layer.h"
+#include "screens/store_layer.h"
+#include "screens/store_scroll_main.h"
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
   using namespace GameFrameWork;
@@ -51,6 +56,13 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Add<GameBottomLayer>("GameBottomLayer", "BaseUIForm");
   types.Add<GameMainLayer>("GameMainLayer", "BaseUIForm");
   types.Add<GetCoinAnddDaimondAnim>("GetCoinAnddDaimondAnim");
+  types.Add<StoreLayer>("StoreLayer", "BaseUIForm");
+  types.Add<StoreScrollMain>("StoreScrollMain");
+  types.Add<StarterPackLayer>("StarterPackLayer", "BaseUIForm");
+  types.Add<AdvancePackLayer>("AdvancePackLayer", "BaseUIForm");
+  types.Add<NomoreGemsLayer>("NomoreGemsLayer", "BaseUIForm");
+  types.Add<MinerListLayer>("MinerListLayer", "BaseUIForm");
+  types.Add<MinerScrollMain>("MinerScrollMain");
   // The platform services.
   types.Add<MySdkTool>("MySdkTool");
 }
