@@ -27,6 +27,8 @@
 #include "screens/pack_offer_layer.h"
 #include "screens/store_layer.h"
 #include "screens/store_scroll_main.h"
+#include "tutorial/circle_mask.h"
+#include "tutorial/highlight_mask.h"
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
   using namespace GameFrameWork;
@@ -63,6 +65,12 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Add<NomoreGemsLayer>("NomoreGemsLayer", "BaseUIForm");
   types.Add<MinerListLayer>("MinerListLayer", "BaseUIForm");
   types.Add<MinerScrollMain>("MinerScrollMain");
+  // The tutorial's spotlights.
+  types.Add<CircleMask>("CircleMask", "BaseUIForm");
+  types.Add<CircleMaskForShop>("CircleMaskForShop", "CircleMask");
+  types.Add<HighlightMaskLayer>("HighlightMaskLayer", "BaseUIForm");
+  types.Add<HighlightMaskForshopLayer>("HighlightMaskForshopLayer", "HighlightMaskLayer");
+  types.Add<HighlightMask>("HighlightMask");
   // The platform services.
   types.Add<MySdkTool>("MySdkTool");
 }
