@@ -51,6 +51,7 @@ engine::Text* TextOf(const engine::Node* node) {
 void MinerListLayer::Awake() { ScreenDisplay::Apply(*this); }
 
 void MinerListLayer::Start() {
+  _front.Begin(*this, {.index = std::nullopt, .pausesScene = false, .restoresScene = false});
   if (MergeDef::GetInstance().IsFuLLScreen) {
     if (engine::Node* root = FindTheChildNode(node(), "root")) {
       root->set_local_scale(MergeDef::GetInstance().FullScreenScale);
@@ -65,10 +66,9 @@ void MinerListLayer::Start() {
 }
 
 void MinerListLayer::CloseFunc(engine::Node&) {
-  if (_closed) return;
-  _closed = true;
+  if (!_front.StartClosing()) return;
   ScreenServices::GetInstance().PlaySound(GameDef::Audio_UI_Button_01);
-  RemoveUIForm();
+  _front.Finish(*this);
 }
 
 void MinerListLayer::BackMsg() {
@@ -76,7 +76,7 @@ void MinerListLayer::BackMsg() {
   CloseFunc(node());
 }
 
-void MinerListLayer::DelayClose() { RemoveUIForm(); }
+void MinerListLayer::DelayClose() { _front.Finish(*this); }
 
 void MinerScrollMain::Start() {
   const GameFrameWork::ResourcesMgr& resources = GameFrameWork::ResourcesMgr::GetInstance();
@@ -104,33 +104,21 @@ void MinerScrollMain::ItemSort() {
 }
 
 void MinerScrollMain::onInitializeItem(GameFrameWork::ScrollItem& item, int dataIndex) {
-  // A cell hides only the row it still holds: its old row may have moved to another cell.
-  if (engine::Node* old = item.CurItem.get(); old != nullptr && old->parent() == &item.node()) {
-    old->SetActive(false);
-  }
-  engine::Node* row = nullptr;
-  if (const auto made = _itemCatch.find(dataIndex); made != _itemCatch.end()) {
-    row = made->second.itemObj.get();
-  }
   const auto entry = _itemType.find(dataIndex);
-  if (row == nullptr && entry != _itemType.end() && entry->second.type == kRowType &&
-      _itemObjTmp != nullptr) {
-    const int level = entry->second.logicIndex;
-    row = world().Instantiate(*_itemObjTmp, &item.node(), "mineritem");
-    if (row == nullptr) return;
-    _itemCatch.insert_or_assign(dataIndex, GameFrameWork::ShopItem(level, *row));
-    row->set_name("item_" + std::to_string(level));
-    if (engine::Text* lv = TextOf(FindTheChildNode(*row, "lvstr")))
-      lv->text = std::to_string(level);
-    CheckItemLock(*row, level);
-    for (const Bar& bar : kBars) ShowTextOn(*row, bar.title, bar.textId);
-  }
-  if (row == nullptr) return;
-  item.CurItem = *row;
-  row->SetParent(&item.node(), false);
-  row->set_local_scale(engine::Vec3(1));
-  row->set_local_position({_itemCellWidth * 0.5f, _itemCellHeight * 0.5f, 0});
-  row->SetActive(true);
+  if (entry == _itemType.end()) return;
+  const int level = entry->second.logicIndex;
+  const auto make = [&](int) -> engine::Node* {
+    if (entry->second.type != kRowType || _itemObjTmp == nullptr) return nullptr;
+    return world().Instantiate(*_itemObjTmp, &item.node(), "mineritem");
+  };
+  const ScreenKit::RowCache::Placed placed = _itemCatch.Place(
+      item, dataIndex, level, make, {_itemCellWidth * 0.5f, _itemCellHeight * 0.5f, 0});
+  if (!placed.made) return;
+  engine::Node& row = *placed.row;
+  row.set_name("item_" + std::to_string(level));
+  if (engine::Text* lv = TextOf(FindTheChildNode(row, "lvstr"))) lv->text = std::to_string(level);
+  CheckItemLock(row, level);
+  for (const Bar& bar : kBars) ShowTextOn(row, bar.title, bar.textId);
 }
 
 void MinerScrollMain::CheckItemLock(engine::Node& itemRoot, int type) {

@@ -12,6 +12,8 @@
 #include "engine/scene/component.h"
 #include "framework/base_ui_form.h"
 #include "framework/scroll_content.h"
+#include "screens/kit/popup_front.h"
+#include "screens/kit/row_cache.h"
 
 namespace GameProject {
 
@@ -27,7 +29,7 @@ class MinerListLayer : public GameFrameWork::BaseUIForm {
 
  private:
   GameFrameWork::ScrollContent* _MinerScroll = nullptr;
-  bool _closed = false;
+  ScreenKit::PopupFront _front;
 };
 
 class MinerScrollMain : public engine::Component {
@@ -48,7 +50,7 @@ class MinerScrollMain : public engine::Component {
 
   GameFrameWork::ScrollContent* _scrollContent = nullptr;
   std::map<int, GameFrameWork::ShopItemType> _itemType;
-  std::map<int, GameFrameWork::ShopItem> _itemCatch;
+  ScreenKit::RowCache _itemCatch;
   float _itemCellWidth = 1050;
   float _itemCellHeight = -334;
   int _itemCount = 5;

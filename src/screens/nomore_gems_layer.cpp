@@ -16,6 +16,7 @@ namespace GameProject {
 void NomoreGemsLayer::Awake() { ScreenDisplay::Apply(*this); }
 
 void NomoreGemsLayer::Start() {
+  _front.Begin(*this, {.index = std::nullopt, .pausesScene = false, .restoresScene = false});
   RigisterButtonObjectEvent(
       "yesbt", [this](engine::Node& bt) { ToshopBtFunc(bt); }, true, engine::Vec3(0),
       GameFrameWork::EventTriggerType::ONCLICK);
@@ -29,10 +30,9 @@ void NomoreGemsLayer::Start() {
 }
 
 void NomoreGemsLayer::ToshopBtFunc(engine::Node&) {
-  if (_closing) return;
-  _closing = true;
+  if (!_front.StartClosing()) return;
   ScreenServices::GetInstance().PlaySound(GameDef::Audio_UI_Button_01);
-  RemoveUIForm();
+  _front.Finish(*this);
   engine::Node* store = GameFrameWork::UIManager::GetInstance().ShowUIForms(
       GameUIDef::MERGE_STORE_LAYER, GameUIDef::UILAYER_PATH_HOME);
   if (store == nullptr) return;
@@ -40,7 +40,7 @@ void NomoreGemsLayer::ToshopBtFunc(engine::Node&) {
 }
 
 void NomoreGemsLayer::NoBtFunc(engine::Node&) {
-  if (_closing) return;
+  if (!_front.Open()) return;
   ScreenServices::GetInstance().PlaySound(GameDef::Audio_UI_Button_01);
   CloseLayer();
 }
@@ -51,8 +51,7 @@ void NomoreGemsLayer::BackMsg() {
 }
 
 void NomoreGemsLayer::CloseLayer() {
-  if (_closing) return;
-  _closing = true;
+  if (!_front.StartClosing()) return;
   InOutShowAnim* anim = node().GetComponent<InOutShowAnim>();
   if (anim == nullptr) {
     DelayClose();
@@ -61,6 +60,6 @@ void NomoreGemsLayer::CloseLayer() {
   Invoke(anim->OutScene(), [this] { DelayClose(); });
 }
 
-void NomoreGemsLayer::DelayClose() { RemoveUIForm(); }
+void NomoreGemsLayer::DelayClose() { _front.Finish(*this); }
 
 }  // namespace GameProject

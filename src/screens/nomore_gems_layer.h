@@ -5,6 +5,7 @@
 // neither. "Yes" replaces it by the store at once; "no" and the back key fade it out. Once it has
 // begun to close it takes no further press.
 #include "framework/base_ui_form.h"
+#include "screens/kit/popup_front.h"
 
 namespace GameProject {
 
@@ -21,7 +22,7 @@ class NomoreGemsLayer : public GameFrameWork::BaseUIForm {
   void Start() override;
 
  private:
-  bool _closing = false;
+  ScreenKit::PopupFront _front;
 };
 
 }  // namespace GameProject

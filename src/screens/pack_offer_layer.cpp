@@ -13,6 +13,7 @@
 #include "merge/state/merge_global_data.h"
 #include "merge/state/merge_msg.h"
 #include "platform_sdk/services/my_sdk_tool.h"
+#include "screens/kit/purchase_request.h"
 #include "screens/screen_display.h"
 #include "screens/screen_services.h"
 #include "screens/screen_text.h"
@@ -76,8 +77,7 @@ void Place(const engine::Node& form, std::string_view child, engine::Vec3 at) {
 void PackOfferLayer::Awake() { ScreenDisplay::Apply(*this); }
 
 void PackOfferLayer::Start() {
-  _foundIndex = MergeGlobalData::GetInstance().CurLayerIndex;
-  ScreenServices::GetInstance().PauseSceneCtrl(true);
+  _front.Begin(*this, {.index = std::nullopt, .pausesScene = true, .restoresScene = true});
   RigisterButtonObjectEvent(
       "nobt", [this](engine::Node& bt) { CloseFunc(bt); }, true, engine::Vec3(0),
       GameFrameWork::EventTriggerType::ONCLICK);
@@ -108,9 +108,10 @@ void PackOfferLayer::Start() {
 }
 
 void PackOfferLayer::Update(float) {
-  if (_closed) return;
+  if (!_front.Open()) return;
   MergeGlobalData& data = MergeGlobalData::GetInstance();
-  if (data.CurLayerIndex == GameUIDef::MAIN && data.TakeIapSuccessItem(_offer.product)) {
+  const IAP sold[] = {_offer.product};
+  if (data.CurLayerIndex == GameUIDef::MAIN && ScreenKit::TakePurchase(sold) != IAP::NONE) {
     Grant();
     return;
   }
@@ -129,15 +130,14 @@ void PackOfferLayer::Grant() {
 }
 
 void PackOfferLayer::BuyFunc(engine::Node&) {
-  if (_closed) return;
-  ScreenServices::GetInstance().PlaySound(GameDef::Audio_UI_Buy_01);
-  if (MySdkTool* sdk = MySdkTool::GetInstance()) sdk->MyPurchase(_offer.product);
+  if (!_front.Open()) return;
+  ScreenKit::AskPurchase(_offer.product);
   // Opened from the store: the store takes the result.
   if (MergeGlobalData::GetInstance().CurLayerIndex == GameUIDef::STORE) Close();
 }
 
 void PackOfferLayer::CloseFunc(engine::Node&) {
-  if (_closed) return;
+  if (!_front.Open()) return;
   Close();
   ScreenServices::GetInstance().PlaySound(GameDef::Audio_UI_Button_01);
 }
@@ -148,11 +148,8 @@ void PackOfferLayer::BackMsg() {
 }
 
 void PackOfferLayer::Close() {
-  if (_closed) return;
-  _closed = true;
-  // Over another popup the scene stays paused for it.
-  if (_foundIndex == GameUIDef::MAIN) ScreenServices::GetInstance().ResumeSceneCtrl();
-  RemoveUIForm();
+  // Over the store the scene stays paused for it; from the HUD it wakes.
+  _front.Finish(*this);
 }
 
 StarterPackLayer::StarterPackLayer() : PackOfferLayer(kStarter) {}

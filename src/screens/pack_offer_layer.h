@@ -6,13 +6,12 @@
 // offer grants the result itself only while no popup is in front, that is, when it was not opened
 // from the gem store, which then grants it. Both close at once and take no press after that; the
 // close resumes the scene unless the offer was opened over another popup, which keeps it paused.
-#include <cstdint>
 #include <string_view>
 
 #include "engine/core/math.h"
 #include "framework/base_ui_form.h"
-#include "merge/state/game_ui_def.h"
 #include "merge/state/merge_def.h"
+#include "screens/kit/popup_front.h"
 
 namespace engine {
 class Text;
@@ -59,8 +58,7 @@ class PackOfferLayer : public GameFrameWork::BaseUIForm {
 
   const Offer& _offer;
   engine::Text* _timeStr = nullptr;
-  std::uint8_t _foundIndex = GameUIDef::MAIN;
-  bool _closed = false;
+  ScreenKit::PopupFront _front;
 };
 
 class StarterPackLayer : public PackOfferLayer {

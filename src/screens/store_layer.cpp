@@ -32,9 +32,7 @@ engine::Text* TextOf(const engine::Node* node) {
 void StoreLayer::Awake() { ScreenDisplay::Apply(*this); }
 
 void StoreLayer::Start() {
-  MergeGlobalData& data = MergeGlobalData::GetInstance();
-  _foundIndex = data.CurLayerIndex;
-  data.CurLayerIndex = GameUIDef::STORE;
+  _front.Begin(*this, {.index = GameUIDef::STORE, .pausesScene = false, .restoresScene = true});
   _curCoinsStr = TextOf(FindTheChildNode(node(), "coinNum"));
   _diamondStr = TextOf(FindTheChildNode(node(), "diamondNum"));
   RigisterButtonObjectEvent(
@@ -85,7 +83,7 @@ void StoreLayer::MsgRefreshWorkCoins(double) {
 }
 
 void StoreLayer::CloseFunc(engine::Node&) {
-  if (_closed) return;
+  if (!_front.Open()) return;
   ScreenServices::GetInstance().PlaySound(GameDef::Audio_UI_Button_01);
   DelayClose();
 }
@@ -96,14 +94,9 @@ void StoreLayer::BackMsg() {
 }
 
 void StoreLayer::DelayClose() {
-  if (_closed) return;
-  _closed = true;
-  RemoveUIForm();
-  // The screen the store opened over keeps the scene paused and its index.
-  MergeGlobalData::GetInstance().CurLayerIndex = _foundIndex;
-  if (!_ifAskEnter && _foundIndex == GameUIDef::MAIN) {
-    ScreenServices::GetInstance().ResumeSceneCtrl();
-  }
+  // Opened from the bottom bar or the HUD, the board comes back with the scene; opened from the
+  // not-enough-gems dialog, the screen below it keeps its index and the scene paused.
+  _front.Finish(*this);
 }
 
 }  // namespace GameProject

@@ -2,12 +2,9 @@
 // The gem store: the player's coins and gems above the product list. Opened from the bottom bar
 // and the HUD, which pause the scene first, or from the not-enough-gems dialog, which marks it
 // with IfAskEnter. It closes at once. Its close puts back the screen-in-front index it found when
-// it started; it resumes the scene only when it found nothing in front and was not entered from
-// the dialog, so that the screen below keeps the scene paused and its index.
-#include <cstdint>
-
+// it started, and the scene pause: opened from the dialog, the screen below keeps both.
 #include "framework/base_ui_form.h"
-#include "merge/state/game_ui_def.h"
+#include "screens/kit/popup_front.h"
 
 namespace engine {
 class Text;
@@ -44,8 +41,7 @@ class StoreLayer : public GameFrameWork::BaseUIForm {
   engine::Text* _diamondStr = nullptr;
   bool _ifAskEnter = false;
   bool _listening = false;
-  bool _closed = false;
-  std::uint8_t _foundIndex = GameUIDef::MAIN;
+  ScreenKit::PopupFront _front;
 };
 
 }  // namespace GameProject

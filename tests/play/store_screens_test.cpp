@@ -19,6 +19,7 @@
 #include "framework/user_file_data.h"
 #include "merge/state/game_ui_def.h"
 #include "merge/state/merge_global_data.h"
+#include "screens/kit/popup_front.h"
 #include "screens/miner_list_layer.h"
 #include "screens/screen_services.h"
 #include "screens/store_scroll_main.h"
@@ -251,14 +252,16 @@ TEST_F(StoreScreens, TheStarterPackOverTheStoreLeavesTheStoreToGrantIt) {
 }
 
 TEST_F(StoreScreens, TheAdvancePackClosesOnTheBackKeyAndWakesTheScene) {
-  GameProject::ScreenServices::GetInstance().PauseSceneCtrl(true);
-  Open(UI::MERGE_ADVANCE_PACK_LAYER);
+  // As the HUD's second pack button opens it.
+  GameProject::ScreenKit::OpenWithFront(UI::MERGE_ADVANCE_PACK_LAYER, std::nullopt, true);
+  game_->Wait(0.5);
   game_->Back();
   game_->Wait(0.2);
   EXPECT_FALSE(Shown(UI::MERGE_ADVANCE_PACK_LAYER));
   EXPECT_FALSE(paused_);
 
-  Open(UI::MERGE_ADVANCE_PACK_LAYER);
+  GameProject::ScreenKit::OpenWithFront(UI::MERGE_ADVANCE_PACK_LAYER, std::nullopt, true);
+  game_->Wait(0.5);
   Data().PushIapSuccessItem(IAP::IAP_ADVANCED_700_1500);
   game_->Wait(1);
   EXPECT_FALSE(Shown(UI::MERGE_ADVANCE_PACK_LAYER));
