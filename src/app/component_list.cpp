@@ -17,6 +17,7 @@
 #include "merge/board/merge_play.h"
 #include "merge/board/next_unlock_tile.h"
 #include "platform_sdk/services/my_sdk_tool.h"
+#include "screens/bouns_scroll_main.h"
 #include "screens/exit_layer.h"
 #include "screens/game_bottom_layer.h"
 #include "screens/game_main_layer.h"
@@ -27,6 +28,8 @@
 #include "screens/pack_offer_layer.h"
 #include "screens/store_layer.h"
 #include "screens/store_scroll_main.h"
+#include "screens/item_scroll_main.h"
+#include "screens/shop_layer.h"
 #include "tutorial/circle_mask.h"
 #include "tutorial/highlight_mask.h"
 
@@ -65,6 +68,9 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Add<NomoreGemsLayer>("NomoreGemsLayer", "BaseUIForm");
   types.Add<MinerListLayer>("MinerListLayer", "BaseUIForm");
   types.Add<MinerScrollMain>("MinerScrollMain");
+  types.Add<ShopLayer>("ShopLayer", "BaseUIForm");
+  types.Add<ItemScrollMain>("ItemScrollMain");
+  types.Add<BounsScrollMain>("BounsScrollMain");
   // The tutorial's spotlights.
   types.Add<CircleMask>("CircleMask", "BaseUIForm");
   types.Add<CircleMaskForShop>("CircleMaskForShop", "CircleMask");
