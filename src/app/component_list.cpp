@@ -31,6 +31,11 @@
 #include "screens/game_main_layer.h"
 #include "screens/get_coin_andd_daimond_anim.h"
 #include "screens/in_out_show_anim.h"
+#include "screens/miner_list_layer.h"
+#include "screens/nomore_gems_layer.h"
+#include "screens/pack_offer_layer.h"
+#include "screens/store_layer.h"
+#include "screens/store_scroll_main.h"
 #include "screens/item_scroll_main.h"
 #include "screens/shop_layer.h"
 #include "tutorial/circle_mask.h"
@@ -68,6 +73,13 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Add<GameBottomLayer>("GameBottomLayer", "BaseUIForm");
   types.Add<GameMainLayer>("GameMainLayer", "BaseUIForm");
   types.Add<GetCoinAnddDaimondAnim>("GetCoinAnddDaimondAnim");
+  types.Add<StoreLayer>("StoreLayer", "BaseUIForm");
+  types.Add<StoreScrollMain>("StoreScrollMain");
+  types.Add<StarterPackLayer>("StarterPackLayer", "BaseUIForm");
+  types.Add<AdvancePackLayer>("AdvancePackLayer", "BaseUIForm");
+  types.Add<NomoreGemsLayer>("NomoreGemsLayer", "BaseUIForm");
+  types.Add<MinerListLayer>("MinerListLayer", "BaseUIForm");
+  types.Add<MinerScrollMain>("MinerScrollMain");
   types.Add<ShopLayer>("ShopLayer", "BaseUIForm");
   types.Add<ItemScrollMain>("ItemScrollMain");
   types.Add<BounsScrollMain>("BounsScrollMain");
