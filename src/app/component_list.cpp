@@ -22,6 +22,11 @@
 #include "screens/game_main_layer.h"
 #include "screens/get_coin_andd_daimond_anim.h"
 #include "screens/in_out_show_anim.h"
+#include "screens/level_up_layer.h"
+#include "screens/off_line_reward_layer.h"
+#include "screens/remove_item_tip_layer.h"
+#include "screens/role_detial_layer.h"
+#include "screens/set_layer.h"
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
   using namespace GameFrameWork;
@@ -51,6 +56,11 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Add<GameBottomLayer>("GameBottomLayer", "BaseUIForm");
   types.Add<GameMainLayer>("GameMainLayer", "BaseUIForm");
   types.Add<GetCoinAnddDaimondAnim>("GetCoinAnddDaimondAnim");
+  types.Add<OffLineRewardLayer>("OffLineRewardLayer", "BaseUIForm");
+  types.Add<LevelUpLayer>("LevelUpLayer", "BaseUIForm");
+  types.Add<RoleDetialLayer>("RoleDetialLayer", "BaseUIForm");
+  types.Add<SetLayer>("SetLayer", "BaseUIForm");
+  types.Add<RemoveItemTipLayer>("RemoveItemTipLayer", "BaseUIForm");
   // The platform services.
   types.Add<MySdkTool>("MySdkTool");
 }

@@ -1,0 +1,198 @@
+#include "screens/off_line_reward_layer.h"
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+#include "engine/ui/text.h"
+#include "framework/lauguage_mgr.h"
+#include "framework/messenger.h"
+#include "framework/scene_node_helper.h"
+#include "merge/state/game_def.h"
+#include "merge/state/merge_global_data.h"
+#include "merge/state/merge_msg.h"
+#include "merge/state/player_state_sdk.h"
+#include "platform_sdk/services/my_sdk_tool.h"
+#include "screens/in_out_show_anim.h"
+#include "screens/screen_display.h"
+#include "screens/screen_services.h"
+#include "screens/screen_text.h"
+
+namespace GameProject {
+namespace {
+
+namespace Messenger = GameFrameWork::Messenger;
+using GameFrameWork::SceneNodeHelper::FindTheChildNode;
+using Video = MySdkTool::VIDEO_TYPE;
+
+// After a doubling the one remaining button moves to the middle, its label a little right of
+// where the video icon was.
+constexpr float kOkLabelShift = 10;
+
+}  // namespace
+
+void OffLineRewardLayer::Awake() { ScreenDisplay::Apply(*this); }
+
+void OffLineRewardLayer::SetCoins(double num) { _offLineCoins = MergeCoin(num); }
+
+void OffLineRewardLayer::Start() {
+  MergeGlobalData& data = MergeGlobalData::GetInstance();
+  const ScreenServices& services = ScreenServices::GetInstance();
+  _foundIndex = data.CurLayerIndex;
+  _foundPaused = false;  // KIT
+  data.CurLayerIndex = GameUIDef::OFFLINE;
+  services.PauseSceneCtrl(true);
+
+  RigisterButtonObjectEvent(
+      "getbt", [this](engine::Node& bt) { GetFunc(bt); }, true, engine::Vec3(0),
+      GameFrameWork::EventTriggerType::ONCLICK);
+  RigisterButtonObjectEvent(
+      "videobt", [this](engine::Node& bt) { VideoFunc(bt); }, true, engine::Vec3(0),
+      GameFrameWork::EventTriggerType::ONCLICK);
+  ShowTextOn(node(), "titleStr", "offline_title");
+  ShowTextOn(node(), "getStr", "offline_get1");
+  ShowTextOn(node(), "videoStr", "offline_get2");
+
+  data.CanClick = false;
+  if (engine::Node* num = FindTheChildNode(node(), "coinNum")) {
+    _showCoin = num->GetComponent<engine::Text>();
+  }
+  if (_showCoin != nullptr) _showCoin->text = "+0";
+  StartRoutine(AddNumAnim(MergeCoin(), _offLineCoins, false));
+}
+
+// Small amounts count in whole coins; the count is decided before any doubling.
+engine::Routine OffLineRewardLayer::AddNumAnim(MergeCoin startNum, MergeCoin addNum,
+                                               bool ifDouble) {
+  int animCount = kMostSteps;
+  if (_offLineCoins < static_cast<float>(kMostSteps)) {
+    animCount = static_cast<int>(addNum.GetPriceNum());
+  }
+  MergeCoin tmpNum = startNum;
+  for (int i = 1; i <= animCount; ++i) {
+    co_await engine::Seconds(kCountSeconds / static_cast<float>(animCount));
+    tmpNum = tmpNum + addNum * (1.0f / static_cast<float>(animCount));
+    const MergeCoin shown = i == animCount ? startNum + addNum : tmpNum;
+    if (_showCoin != nullptr) _showCoin->text = "+" + shown.GetShowPrice();
+    ScreenServices::GetInstance().PlaySound(GameDef::Audio_UI_Collecting_gold_coins_01);
+  }
+  if (!ifDouble && !_closing) MergeGlobalData::GetInstance().CanClick = true;
+}
+
+void OffLineRewardLayer::GetFunc(engine::Node&) {
+  MergeGlobalData& data = MergeGlobalData::GetInstance();
+  if (_closing || !data.CanClick) return;
+  data.CanClick = false;
+  ScreenServices::GetInstance().PlaySound(GameDef::Audio_UI_Button_01);
+  GetCoins();
+}
+
+void OffLineRewardLayer::VideoFunc(engine::Node&) {
+  if (_closing) return;
+  const ScreenServices& services = ScreenServices::GetInstance();
+  if (_ifDouble) {
+    _ifDouble = false;
+    services.PlaySound(GameDef::Audio_UI_Button_01);
+    GetCoins();
+    return;
+  }
+  MergeGlobalData& data = MergeGlobalData::GetInstance();
+  if (!data.CanClick) return;
+  MySdkTool* sdk = MySdkTool::GetInstance();
+  if (sdk != nullptr && sdk->IfHaveVideoWithPlace(MySdkTool::VIDEO_PLACE_INDEX::Def) == 1) {
+    data.DelayUnlockCanClick(0);
+    services.PlaySound(GameDef::Audio_UI_Button_01);
+    sdk->VideoPlayType = Video::Offline_double;
+    sdk->ShowVideoWithPlace(MySdkTool::VIDEO_PLACE_INDEX::Def);
+    return;
+  }
+  Messenger::Broadcast(MergeMsg::MSG_NO_VIDEO_TIP);
+  services.PlaySound(GameDef::Audio_UI_Lack_of_props_01);
+}
+
+void OffLineRewardLayer::BackMsg() {
+  engine::LogInfo("BackMsg_" + FormName());
+  if (_ifDouble) {
+    VideoFunc(node());
+  } else {
+    GetFunc(node());
+  }
+}
+
+void OffLineRewardLayer::Update(float) {
+  MySdkTool* sdk = MySdkTool::GetInstance();
+  if (_closing || sdk == nullptr || sdk->VideoPlayType != Video::Offline_double_suc) return;
+  sdk->VideoPlayType = Video::NONE;
+  StartRoutine(AddNumAnim(_offLineCoins, _offLineCoins, true));
+  _offLineCoins = _offLineCoins * kDoubling;
+  _ifDouble = true;
+  ShowDoubled();
+  ScreenServices::GetInstance().Event("gga_video", {"location"}, {"offline"});
+  PlayerStateSdk::AddUserProperties(nlohmann::json{{"Video_Offline", 1}}.dump());
+}
+
+void OffLineRewardLayer::ShowDoubled() {
+  if (engine::Node* get = FindTheChildNode(node(), "getbt")) get->SetActive(false);
+  engine::Node* video = FindTheChildNode(node(), "videobt");
+  if (video == nullptr) return;
+  engine::Vec3 place = video->local_position();
+  place.x = 0;
+  video->set_local_position(place);
+  if (engine::Node* icon = FindTheChildNode(*video, "icon")) icon->SetActive(false);
+  if (engine::Node* label = FindTheChildNode(*video, "videoStr")) {
+    ShowTextOn(*video, "videoStr", "bt_ok");
+    engine::Vec3 at = label->local_position();
+    at.x += kOkLabelShift;
+    label->set_local_position(at);
+  }
+}
+
+void OffLineRewardLayer::GetCoins() {
+  MergeGlobalData& data = MergeGlobalData::GetInstance();
+  const MergeCoin before = data.GetPlayerCoins();
+  data.SavePlayerCoins(_offLineCoins + before);
+  engine::Vec3 from = node().position();
+  if (engine::Node* show = FindTheChildNode(node(), "showcoin")) from = show->position();
+  Messenger::Broadcast(MergeMsg::MSG_GAMEBOX_GETCOIN_AINM, from);
+  Messenger::Broadcast(MergeMsg::MSG_MERGE_GAEMBOX_ALL_COINS_DAIMNOD_BACK, before, _offLineCoins,
+                       0);
+  Messenger::Broadcast(MergeMsg::MSG_OFFLINE_REWARD_BACK);
+  CloseLayer();
+}
+
+void OffLineRewardLayer::CloseLayer() {
+  _closing = true;
+  MergeGlobalData& data = MergeGlobalData::GetInstance();
+  data.CanSaveEndTime = true;
+  data.SaveEndGameTime(true);
+  if (engine::Node* par = FindTheChildNode(node(), "merge_offline_par")) par->SetActive(false);
+  InOutShowAnim* anim = node().GetComponent<InOutShowAnim>();
+  if (anim == nullptr) {
+    DelayClose();
+    return;
+  }
+  Invoke(anim->OutScene(), [this] { DelayClose(); });
+}
+
+// Puts back what it found: over another popup the index and the scene's pause stay that popup's.
+void OffLineRewardLayer::DelayClose() {
+  RemoveUIForm();
+  MergeGlobalData& data = MergeGlobalData::GetInstance();
+  data.CurLayerIndex = _foundIndex;
+  data.DelayUnlockCanClick(-1);
+  if (!_foundPaused) ScreenServices::GetInstance().ResumeSceneCtrl();
+}
+
+// A video still asked for is withdrawn, so its answer doubles nothing after the screen is gone.
+void OffLineRewardLayer::OnDestroy() {
+  MySdkTool* sdk = MySdkTool::GetInstance();
+  if (sdk == nullptr) return;
+  if (sdk->VideoPlayType == Video::Offline_double ||
+      sdk->VideoPlayType == Video::Offline_double_suc) {
+    sdk->VideoPlayType = Video::NONE;
+  }
+}
+
+}  // namespace GameProject
