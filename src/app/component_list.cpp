@@ -27,6 +27,8 @@
 #include "screens/remove_item_tip_layer.h"
 #include "screens/role_detial_layer.h"
 #include "screens/set_layer.h"
+#include "tutorial/circle_mask.h"
+#include "tutorial/highlight_mask.h"
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
   using namespace GameFrameWork;
@@ -61,6 +63,12 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Add<RoleDetialLayer>("RoleDetialLayer", "BaseUIForm");
   types.Add<SetLayer>("SetLayer", "BaseUIForm");
   types.Add<RemoveItemTipLayer>("RemoveItemTipLayer", "BaseUIForm");
+  // The tutorial's spotlights.
+  types.Add<CircleMask>("CircleMask", "BaseUIForm");
+  types.Add<CircleMaskForShop>("CircleMaskForShop", "CircleMask");
+  types.Add<HighlightMaskLayer>("HighlightMaskLayer", "BaseUIForm");
+  types.Add<HighlightMaskForshopLayer>("HighlightMaskForshopLayer", "HighlightMaskLayer");
+  types.Add<HighlightMask>("HighlightMask");
   // The platform services.
   types.Add<MySdkTool>("MySdkTool");
 }

@@ -22,6 +22,7 @@
 #include "merge/state/merge_def.h"
 #include "merge/state/merge_global_data.h"
 #include "merge/state/merge_msg.h"
+#include "screens/kit/popup_front.h"
 #include "screens/screen_display.h"
 #include "screens/screen_services.h"
 
@@ -149,10 +150,7 @@ void GameBottomLayer::ShopFunc(engine::Node&) {
     _guideToShopUpdateTime = 0;
   }
   const ScreenServices& services = ScreenServices::GetInstance();
-  services.PauseSceneCtrl(true);
-  MergeGlobalData::GetInstance().CurLayerIndex = GameUIDef::SHOP;
-  GameFrameWork::UIManager::GetInstance().ShowUIForms(GameUIDef::MERGE_SHOP_LAYER,
-                                                      GameUIDef::UILAYER_PATH_HOME);
+  ScreenKit::OpenWithFront(GameUIDef::MERGE_SHOP_LAYER, GameUIDef::SHOP, true);
   services.PlaySound(GameDef::Audio_UI_Button_01);
   services.Event("gga_button", {"Button"}, {"Main_Shop"});
 }
@@ -161,9 +159,7 @@ void GameBottomLayer::StoreFunc(engine::Node&) {
   const int step = MergeGlobalData::GetInstance().GetNewPlayerGuide();
   if (IsAnyOf(step, {18, 22, 25})) return;
   const ScreenServices& services = ScreenServices::GetInstance();
-  services.PauseSceneCtrl(true);
-  GameFrameWork::UIManager::GetInstance().ShowUIForms(GameUIDef::MERGE_STORE_LAYER,
-                                                      GameUIDef::UILAYER_PATH_HOME);
+  ScreenKit::OpenWithFront(GameUIDef::MERGE_STORE_LAYER, std::nullopt, true);
   services.PlaySound(GameDef::Audio_UI_Button_01);
   services.Event("gga_button", {"Button"}, {"Main_Store"});
 }

@@ -26,6 +26,7 @@
 #include "merge/state/merge_msg.h"
 #include "screens/board_screen_openers.h"
 #include "screens/get_coin_andd_daimond_anim.h"
+#include "screens/kit/popup_front.h"
 #include "screens/screen_display.h"
 #include "screens/screen_services.h"
 
@@ -248,23 +249,20 @@ void GameMainLayer::AddToShopFunc(engine::Node&) {
   const int step = GuideStep();
   if (step < 19 || step == 22 || step == 25) return;
   const ScreenServices& services = ScreenServices::GetInstance();
-  services.PauseSceneCtrl(true);
-  OpenForm(GameUIDef::MERGE_STORE_LAYER);
+  ScreenKit::OpenWithFront(GameUIDef::MERGE_STORE_LAYER, std::nullopt, true);
   services.PlaySound(GameDef::Audio_UI_Button_01);
 }
 
 void GameMainLayer::Pack1BtFunc(engine::Node&) {
   const ScreenServices& services = ScreenServices::GetInstance();
   services.PlaySound(GameDef::Audio_UI_Button_01);
-  services.PauseSceneCtrl(true);
-  OpenForm(GameUIDef::MERGE_STARTER_PACK_LAYER);
+  ScreenKit::OpenWithFront(GameUIDef::MERGE_STARTER_PACK_LAYER, std::nullopt, true);
 }
 
 void GameMainLayer::Pack2BtFunc(engine::Node&) {
   const ScreenServices& services = ScreenServices::GetInstance();
   services.PlaySound(GameDef::Audio_UI_Button_01);
-  services.PauseSceneCtrl(true);
-  OpenForm(GameUIDef::MERGE_ADVANCE_PACK_LAYER);
+  ScreenKit::OpenWithFront(GameUIDef::MERGE_ADVANCE_PACK_LAYER, std::nullopt, true);
 }
 
 void GameMainLayer::BackMsg() {

@@ -26,9 +26,17 @@ class ScreenServices {
 
   // Stops the scene camera's orbit and the scene's taps (byPopup: a popup asks). Calls do not
   // nest: one resume undoes any number of pauses.
-  void PauseSceneCtrl(bool byPopup) const { pauseScene_(byPopup); }
+  void PauseSceneCtrl(bool byPopup) const {
+    scenePaused_ = true;
+    pauseScene_(byPopup);
+  }
   // Lets the camera orbit again and turns taps back on where the scene wants them.
-  void ResumeSceneCtrl() const { resumeScene_(); }
+  void ResumeSceneCtrl() const {
+    scenePaused_ = false;
+    resumeScene_();
+  }
+  // Whether the last of the two calls above was a pause: what a popup finds when it opens.
+  bool ScenePaused() const { return scenePaused_; }
 
   // Hands the chest type and slot to the chest dialog form just opened.
   void InitChestDialog(engine::Node& dialog, int type, int slot) const {
@@ -60,6 +68,8 @@ class ScreenServices {
   std::function<void()> resumeScene_;
   ChestDialogInit initChest_;
   EventSender event_;
+  // Kept beside the calls, which stay const: the scene itself is what they change.
+  mutable bool scenePaused_ = false;
 };
 
 }  // namespace GameProject
