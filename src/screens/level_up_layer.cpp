@@ -81,10 +81,8 @@ void LevelUpLayer::SetCoisAndTile(MergeCoin showCoins, int level, bool ifTile) {
 }
 
 void LevelUpLayer::Start() {
-  MergeGlobalData& data = MergeGlobalData::GetInstance();
-  data.CurLayerIndex = GameUIDef::LEVELUP;
-  data.CanClick = false;
-  ScreenServices::GetInstance().PauseSceneCtrl(true);
+  _front.Begin(*this, {.index = GameUIDef::LEVELUP, .pausesScene = true});
+  MergeGlobalData::GetInstance().CanClick = false;
 
   RigisterButtonObjectEvent(
       "okbt", [this](engine::Node& bt) { CloseFunc(bt); }, true, engine::Vec3(1),
@@ -177,15 +175,11 @@ void LevelUpLayer::PlayWithoutTile() {
 
 void LevelUpLayer::CloseFunc(engine::Node&) {
   MergeGlobalData& data = MergeGlobalData::GetInstance();
-  if (_closed || !data.CanClick) return;
-  _closed = true;
-  const ScreenServices& services = ScreenServices::GetInstance();
-  data.CurLayerIndex = GameUIDef::MAIN;
-  services.PlaySound(GameDef::Audio_UI_Button_01);
-  services.ResumeSceneCtrl();
+  if (!_front.Open() || !data.CanClick) return;
+  ScreenServices::GetInstance().PlaySound(GameDef::Audio_UI_Button_01);
   engine::Vec3 from = node().position();
   if (engine::Node* show = FindTheChildNode(node(), "showcoin")) from = show->position();
-  RemoveUIForm();
+  _front.Finish(*this);
 
   Messenger::Broadcast(MergeMsg::MSG_MERGE_UNLOCKTILE_ANIM);
   Messenger::Broadcast(MergeMsg::MSG_GAMEBOX_GETCOIN_AINM, from);

@@ -5,6 +5,7 @@
 // the starter pack at level 10 and moves the tutorial on. It closes once, whatever is pressed.
 #include "framework/base_ui_form.h"
 #include "merge/state/merge_coin.h"
+#include "screens/kit/popup_front.h"
 
 namespace GameProject {
 
@@ -32,7 +33,7 @@ class LevelUpLayer : public GameFrameWork::BaseUIForm {
   MergeCoin _frontCoins;
   bool ifHaveTile = false;
   int _curLevel = 0;
-  bool _closed = false;
+  ScreenKit::PopupFront _front;
 };
 
 }  // namespace GameProject

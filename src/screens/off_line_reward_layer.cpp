@@ -14,7 +14,6 @@
 #include "merge/state/merge_global_data.h"
 #include "merge/state/merge_msg.h"
 #include "merge/state/player_state_sdk.h"
-#include "platform_sdk/services/my_sdk_tool.h"
 #include "screens/in_out_show_anim.h"
 #include "screens/screen_display.h"
 #include "screens/screen_services.h"
@@ -25,7 +24,6 @@ namespace {
 
 namespace Messenger = GameFrameWork::Messenger;
 using GameFrameWork::SceneNodeHelper::FindTheChildNode;
-using Video = MySdkTool::VIDEO_TYPE;
 
 // After a doubling the one remaining button moves to the middle, its label a little right of
 // where the video icon was.
@@ -38,12 +36,7 @@ void OffLineRewardLayer::Awake() { ScreenDisplay::Apply(*this); }
 void OffLineRewardLayer::SetCoins(double num) { _offLineCoins = MergeCoin(num); }
 
 void OffLineRewardLayer::Start() {
-  MergeGlobalData& data = MergeGlobalData::GetInstance();
-  const ScreenServices& services = ScreenServices::GetInstance();
-  _foundIndex = data.CurLayerIndex;
-  _foundPaused = false;  // KIT
-  data.CurLayerIndex = GameUIDef::OFFLINE;
-  services.PauseSceneCtrl(true);
+  _front.Begin(*this, {.index = GameUIDef::OFFLINE, .pausesScene = true});
 
   RigisterButtonObjectEvent(
       "getbt", [this](engine::Node& bt) { GetFunc(bt); }, true, engine::Vec3(0),
@@ -55,6 +48,7 @@ void OffLineRewardLayer::Start() {
   ShowTextOn(node(), "getStr", "offline_get1");
   ShowTextOn(node(), "videoStr", "offline_get2");
 
+  MergeGlobalData& data = MergeGlobalData::GetInstance();
   data.CanClick = false;
   if (engine::Node* num = FindTheChildNode(node(), "coinNum")) {
     _showCoin = num->GetComponent<engine::Text>();
@@ -78,38 +72,27 @@ engine::Routine OffLineRewardLayer::AddNumAnim(MergeCoin startNum, MergeCoin add
     if (_showCoin != nullptr) _showCoin->text = "+" + shown.GetShowPrice();
     ScreenServices::GetInstance().PlaySound(GameDef::Audio_UI_Collecting_gold_coins_01);
   }
-  if (!ifDouble && !_closing) MergeGlobalData::GetInstance().CanClick = true;
+  if (!ifDouble && _front.Open()) MergeGlobalData::GetInstance().CanClick = true;
 }
 
 void OffLineRewardLayer::GetFunc(engine::Node&) {
   MergeGlobalData& data = MergeGlobalData::GetInstance();
-  if (_closing || !data.CanClick) return;
+  if (!_front.Open() || !data.CanClick) return;
   data.CanClick = false;
   ScreenServices::GetInstance().PlaySound(GameDef::Audio_UI_Button_01);
   GetCoins();
 }
 
+// Once doubled it collects at once, even while the second count runs.
 void OffLineRewardLayer::VideoFunc(engine::Node&) {
-  if (_closing) return;
-  const ScreenServices& services = ScreenServices::GetInstance();
+  if (!_front.Open()) return;
   if (_ifDouble) {
     _ifDouble = false;
-    services.PlaySound(GameDef::Audio_UI_Button_01);
+    ScreenServices::GetInstance().PlaySound(GameDef::Audio_UI_Button_01);
     GetCoins();
     return;
   }
-  MergeGlobalData& data = MergeGlobalData::GetInstance();
-  if (!data.CanClick) return;
-  MySdkTool* sdk = MySdkTool::GetInstance();
-  if (sdk != nullptr && sdk->IfHaveVideoWithPlace(MySdkTool::VIDEO_PLACE_INDEX::Def) == 1) {
-    data.DelayUnlockCanClick(0);
-    services.PlaySound(GameDef::Audio_UI_Button_01);
-    sdk->VideoPlayType = Video::Offline_double;
-    sdk->ShowVideoWithPlace(MySdkTool::VIDEO_PLACE_INDEX::Def);
-    return;
-  }
-  Messenger::Broadcast(MergeMsg::MSG_NO_VIDEO_TIP);
-  services.PlaySound(GameDef::Audio_UI_Lack_of_props_01);
+  _video.Ask();
 }
 
 void OffLineRewardLayer::BackMsg() {
@@ -122,9 +105,7 @@ void OffLineRewardLayer::BackMsg() {
 }
 
 void OffLineRewardLayer::Update(float) {
-  MySdkTool* sdk = MySdkTool::GetInstance();
-  if (_closing || sdk == nullptr || sdk->VideoPlayType != Video::Offline_double_suc) return;
-  sdk->VideoPlayType = Video::NONE;
+  if (!_front.Open() || !_video.TakeSuccess()) return;
   StartRoutine(AddNumAnim(_offLineCoins, _offLineCoins, true));
   _offLineCoins = _offLineCoins * kDoubling;
   _ifDouble = true;
@@ -163,7 +144,8 @@ void OffLineRewardLayer::GetCoins() {
 }
 
 void OffLineRewardLayer::CloseLayer() {
-  _closing = true;
+  _front.StartClosing();
+  _video.Withdraw();
   MergeGlobalData& data = MergeGlobalData::GetInstance();
   data.CanSaveEndTime = true;
   data.SaveEndGameTime(true);
@@ -176,23 +158,9 @@ void OffLineRewardLayer::CloseLayer() {
   Invoke(anim->OutScene(), [this] { DelayClose(); });
 }
 
-// Puts back what it found: over another popup the index and the scene's pause stay that popup's.
 void OffLineRewardLayer::DelayClose() {
-  RemoveUIForm();
-  MergeGlobalData& data = MergeGlobalData::GetInstance();
-  data.CurLayerIndex = _foundIndex;
-  data.DelayUnlockCanClick(-1);
-  if (!_foundPaused) ScreenServices::GetInstance().ResumeSceneCtrl();
-}
-
-// A video still asked for is withdrawn, so its answer doubles nothing after the screen is gone.
-void OffLineRewardLayer::OnDestroy() {
-  MySdkTool* sdk = MySdkTool::GetInstance();
-  if (sdk == nullptr) return;
-  if (sdk->VideoPlayType == Video::Offline_double ||
-      sdk->VideoPlayType == Video::Offline_double_suc) {
-    sdk->VideoPlayType = Video::NONE;
-  }
+  _front.Finish(*this);
+  MergeGlobalData::GetInstance().DelayUnlockCanClick(-1);
 }
 
 }  // namespace GameProject

@@ -3,12 +3,11 @@
 // it or doubles it with a rewarded video and collects the double. A Normal form that lies over
 // every popup; the board opens it at start and on resume and hands it the amount at once.
 // Once it has begun to close it takes no more presses, so the amount is paid exactly once.
-#include <cstdint>
-
 #include "engine/scene/routine.h"
 #include "framework/base_ui_form.h"
-#include "merge/state/game_ui_def.h"
 #include "merge/state/merge_coin.h"
+#include "screens/kit/popup_front.h"
+#include "screens/kit/video_request.h"
 
 namespace engine {
 class Text;
@@ -34,7 +33,6 @@ class OffLineRewardLayer : public GameFrameWork::BaseUIForm {
   void Awake() override;
   void Start() override;
   void Update(float dt) override;
-  void OnDestroy() override;
 
  private:
   engine::Routine AddNumAnim(MergeCoin startNum, MergeCoin addNum, bool ifDouble);
@@ -46,10 +44,9 @@ class OffLineRewardLayer : public GameFrameWork::BaseUIForm {
   MergeCoin _offLineCoins;
   engine::Text* _showCoin = nullptr;
   bool _ifDouble = false;
-  bool _closing = false;
-  // What was in front when this screen came up, put back when it goes.
-  std::uint8_t _foundIndex = GameUIDef::MAIN;
-  bool _foundPaused = false;
+  // Over another popup, its close puts back that popup's index and scene pause.
+  ScreenKit::PopupFront _front;
+  ScreenKit::VideoRequest _video{MySdkTool::VIDEO_TYPE::Offline_double};
 };
 
 }  // namespace GameProject

@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
-#include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/messenger.h"
@@ -55,8 +54,7 @@ void RemoveItemTipLayer::SetRemoveItem(MergeBaseItem* tmpItem) { removeItem = tm
 void RemoveItemTipLayer::SetGuide() { _ifGuide = true; }
 
 void RemoveItemTipLayer::Start() {
-  MergeGlobalData::GetInstance().CurLayerIndex = GameUIDef::REMOVETIP;
-  ScreenServices::GetInstance().PauseSceneCtrl(true);
+  _front.Begin(*this, {.index = GameUIDef::REMOVETIP, .pausesScene = true});
 
   ShowTextOn(node(), "titleStr", "remove_tip_title");
   ShowTextOn(node(), "okstr", "bt_yes");
@@ -82,39 +80,10 @@ void RemoveItemTipLayer::Start() {
   if (_ifGuide) {
     SetSprite(FindTheChildNode(node(), "okbt"),
               Sprite(Sys::UILAYER_TEX_PATH_DEFAULT, kUiAtlas, "tip_cancel_bt"), false);
-    MakeGuideHand();
+    if (engine::Node* cancel = FindTheChildNode(node(), "cancelbt")) {
+      _guidehandTween.Show(*cancel, "helphand", kHandPlace, 1);
+    }
   }
-}
-
-void RemoveItemTipLayer::MakeGuideHand() {
-  engine::Node* cancel = FindTheChildNode(node(), "cancelbt");
-  const engine::NodeData* data =
-      GameFrameWork::ResourcesMgr::GetInstance().LoadResource<engine::NodeData>(
-          GameUIDef::UILAYER_PATH_HOME, "helphand", false, true, false);
-  engine::World* world = engine::World::Current();
-  if (cancel == nullptr || data == nullptr || world == nullptr) return;
-  engine::Node* hand = world->Instantiate(*data, cancel, "helphand");
-  if (hand == nullptr) return;
-  hand->set_local_position(kHandPlace);
-  hand->set_local_scale(engine::Vec3(1));
-  engine::Image* image = hand->GetComponent<engine::Image>();
-  if (image == nullptr) return;
-  const engine::SpriteData* first = Sprite(Sys::UILAYER_TEX_PATH_DEFAULT, kUiAtlas, "click_1");
-  const engine::SpriteData* second = Sprite(Sys::UILAYER_TEX_PATH_DEFAULT, kUiAtlas, "click_2");
-  engine::Ref<engine::Image> shown(image);
-  const auto swap = [shown](const engine::SpriteData* sprite) {
-    return [shown, sprite] {
-      if (engine::Image* live = shown.get(); live != nullptr && sprite != nullptr) {
-        live->sprite = sprite;
-      }
-    };
-  };
-  _guidehandTween = engine::Tween::Sequence(*this);
-  _guidehandTween.AppendInterval(kHandBeat)
-      .AppendCallback(swap(first))
-      .AppendInterval(kHandBeat)
-      .AppendCallback(swap(second))
-      .Loops(-1);
 }
 
 void RemoveItemTipLayer::OkFunc(engine::Node&) {
@@ -127,7 +96,7 @@ void RemoveItemTipLayer::CancelFunc(engine::Node&) { Answer(false); }
 // The gate stays shut from the answer until the dialog is gone, so each answer is sent once.
 void RemoveItemTipLayer::Answer(bool remove) {
   MergeGlobalData& data = MergeGlobalData::GetInstance();
-  if (!data.CanClick) return;
+  if (!data.CanClick || !_front.StartClosing()) return;
   data.CanClick = false;
   ScreenServices::GetInstance().PlaySound(GameDef::Audio_UI_Button_01);
   if (remove) {
@@ -144,12 +113,9 @@ void RemoveItemTipLayer::Answer(bool remove) {
 }
 
 void RemoveItemTipLayer::DelayClose() {
-  MergeGlobalData& data = MergeGlobalData::GetInstance();
-  data.CurLayerIndex = GameUIDef::MAIN;
-  RemoveUIForm();
-  ScreenServices::GetInstance().ResumeSceneCtrl();
-  _guidehandTween.Kill();
-  data.CanClick = true;
+  _front.Finish(*this);
+  _guidehandTween.Remove();
+  MergeGlobalData::GetInstance().CanClick = true;
 }
 
 void RemoveItemTipLayer::BackMsg() {

@@ -3,9 +3,10 @@
 // thanks puts it back. The board opens it and hands it the item at once. In the tutorial's
 // variant only no thanks works, under a hint hand. Either answer is given once: the dialog takes
 // no more presses while it closes.
-#include "engine/motion/tween.h"
 #include "engine/scene/object.h"
 #include "framework/base_ui_form.h"
+#include "screens/kit/hint_hand.h"
+#include "screens/kit/popup_front.h"
 
 namespace GameProject {
 
@@ -13,8 +14,6 @@ class MergeBaseItem;
 
 class RemoveItemTipLayer : public GameFrameWork::BaseUIForm {
  public:
-  static constexpr float kHandBeat = 0.5f;
-
   void SetRemoveItem(MergeBaseItem* tmpItem);
   void SetGuide();
   void OkFunc(engine::Node& button);
@@ -30,11 +29,11 @@ class RemoveItemTipLayer : public GameFrameWork::BaseUIForm {
  private:
   void Answer(bool remove);
   void DelayClose();
-  void MakeGuideHand();
 
   engine::Ref<MergeBaseItem> removeItem;
   bool _ifGuide = false;
-  engine::Sequence _guidehandTween;
+  ScreenKit::HintHand _guidehandTween;
+  ScreenKit::PopupFront _front;
 };
 
 }  // namespace GameProject

@@ -95,10 +95,8 @@ void RoleDetialLayer::SetNewRoleIndex(int index) {
 }
 
 void RoleDetialLayer::Start() {
-  MergeGlobalData& data = MergeGlobalData::GetInstance();
-  data.CurLayerIndex = GameUIDef::NEWMINER;
-  data.CanClick = false;
-  ScreenServices::GetInstance().PauseSceneCtrl(true);
+  _front.Begin(*this, {.index = GameUIDef::NEWMINER, .pausesScene = true});
+  MergeGlobalData::GetInstance().CanClick = false;
 
   RigisterButtonObjectEvent(
       "okbt", [this](engine::Node& bt) { CloseFunc(bt); }, true, engine::Vec3(1),
@@ -195,13 +193,9 @@ void RoleDetialLayer::RoleAnimEvent() {
 
 void RoleDetialLayer::CloseFunc(engine::Node&) {
   MergeGlobalData& data = MergeGlobalData::GetInstance();
-  if (_closed || !data.CanClick) return;
-  _closed = true;
-  const ScreenServices& services = ScreenServices::GetInstance();
-  services.PlaySound(GameDef::Audio_UI_Button_01);
-  services.ResumeSceneCtrl();
-  RemoveUIForm();
-  data.CurLayerIndex = GameUIDef::MAIN;
+  if (!_front.Open() || !data.CanClick) return;
+  ScreenServices::GetInstance().PlaySound(GameDef::Audio_UI_Button_01);
+  _front.Finish(*this);
   if (data.IfNewPlayerGuide && data.GetNewPlayerGuide() == kGuideStep) {
     Messenger::Broadcast(MergeMsg::MSG_GUIDE_4);
   }

@@ -4,6 +4,7 @@
 // another. The board opens it after a merge made a new highest level and hands it the level at
 // once. Its button appears, and works, only once the reveal is over.
 #include "framework/base_ui_form.h"
+#include "screens/kit/popup_front.h"
 
 namespace engine {
 class Animator;
@@ -38,7 +39,7 @@ class RoleDetialLayer : public GameFrameWork::BaseUIForm {
   engine::Node* iconRoot = nullptr;
   engine::Node* detailbg = nullptr;
   engine::Animator* _roleAnimator = nullptr;
-  bool _closed = false;
+  ScreenKit::PopupFront _front;
 };
 
 }  // namespace GameProject

@@ -54,8 +54,7 @@ GameFrameWork::ABAudioManagerDepend& Audio() {
 void SetLayer::Awake() { ScreenDisplay::Apply(*this); }
 
 void SetLayer::Start() {
-  MergeGlobalData::GetInstance().CurLayerIndex = GameUIDef::SET;
-  ScreenServices::GetInstance().PauseSceneCtrl(true);
+  _front.Begin(*this, {.index = GameUIDef::SET, .pausesScene = true});
 
   GameFrameWork::EventTriggerListener::Get(node()).onClick = [this](engine::Node& bt) {
     CloseFunc(bt);
@@ -97,32 +96,32 @@ void SetLayer::Pressed(std::string_view button) const {
 }
 
 void SetLayer::RateFunc(engine::Node&) {
-  if (_closing) return;
+  if (!_front.Open()) return;
   Pressed("Setting_Rate");
   if (MySdkTool* sdk = MySdkTool::GetInstance()) sdk->MyRate();
 }
 
 void SetLayer::MinerList(engine::Node&) {
-  if (_closing) return;
+  if (!_front.Open()) return;
   Pressed("Setting_Miner");
   GameFrameWork::UIManager::GetInstance().ShowUIForms(GameUIDef::MERGE_MINER_LIST_LAYER,
                                                       GameUIDef::UILAYER_PATH_HOME);
 }
 
 void SetLayer::FacebookFunc(engine::Node&) {
-  if (_closing) return;
+  if (!_front.Open()) return;
   Pressed("Setting_FB");
   if (MySdkTool* sdk = MySdkTool::GetInstance()) sdk->MyFacebook();
 }
 
 void SetLayer::EmailFunc(engine::Node&) {
-  if (_closing) return;
+  if (!_front.Open()) return;
   Pressed("Setting_Email");
   if (MySdkTool* sdk = MySdkTool::GetInstance()) sdk->MyEmail();
 }
 
 void SetLayer::Restorebt(engine::Node&) {
-  if (_closing) return;
+  if (!_front.Open()) return;
   Pressed("Setting_Restore");
   try {
     QuillonGame::Tools::QuillonIAPSDK::restorePurchase();
@@ -131,11 +130,14 @@ void SetLayer::Restorebt(engine::Node&) {
   }
 }
 
-void SetLayer::NoadsFunc(engine::Node&) { Pressed("Setting_NoAds"); }
+void SetLayer::NoadsFunc(engine::Node&) {
+  if (!_front.Open()) return;
+  Pressed("Setting_NoAds");
+}
 
 // The click is heard before the sound is switched.
 void SetLayer::SoundFunc(engine::Node&) {
-  if (_closing) return;
+  if (!_front.Open()) return;
   ScreenServices::GetInstance().PlaySound(GameDef::Audio_UI_Button_01);
   GameFrameWork::UserFileData& save = GameFrameWork::UserFileData::GetInstance();
   std::string value;
@@ -153,7 +155,7 @@ void SetLayer::SoundFunc(engine::Node&) {
 }
 
 void SetLayer::MusicFunc(engine::Node&) {
-  if (_closing) return;
+  if (!_front.Open()) return;
   const ScreenServices& services = ScreenServices::GetInstance();
   services.PlaySound(GameDef::Audio_UI_Button_01);
   GameFrameWork::UserFileData& save = GameFrameWork::UserFileData::GetInstance();
@@ -179,8 +181,7 @@ void SetLayer::SetMusicState() {
 
 // Not gated by the click gate, but it closes once: later taps during the exit do nothing.
 void SetLayer::CloseFunc(engine::Node&) {
-  if (_closing) return;
-  _closing = true;
+  if (!_front.StartClosing()) return;
   ScreenServices::GetInstance().PlaySound(GameDef::Audio_UI_Button_01);
   InOutShowAnim* anim = node().GetComponent<InOutShowAnim>();
   if (anim == nullptr) {
@@ -190,11 +191,7 @@ void SetLayer::CloseFunc(engine::Node&) {
   Invoke(anim->OutScene(), [this] { DelayClose(); });
 }
 
-void SetLayer::DelayClose() {
-  RemoveUIForm();
-  ScreenServices::GetInstance().ResumeSceneCtrl();
-  MergeGlobalData::GetInstance().CurLayerIndex = GameUIDef::MAIN;
-}
+void SetLayer::DelayClose() { _front.Finish(*this); }
 
 void SetLayer::BackMsg() {
   engine::LogInfo("BackMsg_" + FormName());

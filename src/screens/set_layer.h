@@ -3,6 +3,7 @@
 // support mail and the worker list, and a close button. A tap on the backdrop around the dialog
 // closes it too; a tap on the dialog's body does not. The switches save at once.
 #include "framework/base_ui_form.h"
+#include "screens/kit/popup_front.h"
 
 namespace GameProject {
 
@@ -34,7 +35,7 @@ class SetLayer : public GameFrameWork::BaseUIForm {
 
   engine::Node* soundBt = nullptr;
   engine::Node* musicBt = nullptr;
-  bool _closing = false;
+  ScreenKit::PopupFront _front;
 };
 
 }  // namespace GameProject
