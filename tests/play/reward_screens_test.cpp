@@ -141,6 +141,8 @@ TEST_F(RewardScreens, ADoubledRewardIsCollectedOnceEvenWithTheBackKeyDuringTheCl
   ASSERT_TRUE(screen->IfDouble()) << "the stand-in's video ends after a second";
   EXPECT_EQ(game_->Find("OffLineRewardLayer/getbt").size(), 0u);
   EXPECT_EQ(game_->Find("OffLineRewardLayer/videoStr").at(0).text, "OK");
+  // Long enough for the click gate's fail-safe to open it again.
+  game_->Wait(5.0);
 
   Tap("OffLineRewardLayer/videobt");
   game_->Back();
