@@ -17,6 +17,7 @@
 #include "merge/board/merge_play.h"
 #include "merge/board/next_unlock_tile.h"
 #include "platform_sdk/services/my_sdk_tool.h"
+#include "screens/bouns_scroll_main.h"
 #include "screens/exit_layer.h"
 #include "screens/game_bottom_layer.h"
 #include "screens/game_main_layer.h"
@@ -27,6 +28,8 @@
 #include "screens/remove_item_tip_layer.h"
 #include "screens/role_detial_layer.h"
 #include "screens/set_layer.h"
+#include "screens/item_scroll_main.h"
+#include "screens/shop_layer.h"
 #include "tutorial/circle_mask.h"
 #include "tutorial/highlight_mask.h"
 
@@ -63,6 +66,9 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Add<RoleDetialLayer>("RoleDetialLayer", "BaseUIForm");
   types.Add<SetLayer>("SetLayer", "BaseUIForm");
   types.Add<RemoveItemTipLayer>("RemoveItemTipLayer", "BaseUIForm");
+  types.Add<ShopLayer>("ShopLayer", "BaseUIForm");
+  types.Add<ItemScrollMain>("ItemScrollMain");
+  types.Add<BounsScrollMain>("BounsScrollMain");
   // The tutorial's spotlights.
   types.Add<CircleMask>("CircleMask", "BaseUIForm");
   types.Add<CircleMaskForShop>("CircleMaskForShop", "CircleMask");
