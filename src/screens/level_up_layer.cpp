@@ -6,7 +6,6 @@
 #include "engine/motion/tween.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
-#include "framework/lauguage_mgr.h"
 #include "framework/messenger.h"
 #include "framework/scene_node_helper.h"
 #include "framework/ui_manager.h"

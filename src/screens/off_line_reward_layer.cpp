@@ -7,7 +7,6 @@
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
-#include "framework/lauguage_mgr.h"
 #include "framework/messenger.h"
 #include "framework/scene_node_helper.h"
 #include "merge/state/game_def.h"

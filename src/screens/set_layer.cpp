@@ -13,7 +13,6 @@
 #include "merge/state/game_def.h"
 #include "merge/state/game_ui_def.h"
 #include "merge/state/merge_def.h"
-#include "merge/state/merge_global_data.h"
 #include "platform_sdk/bridge/plugin.h"
 #include "platform_sdk/bridge/quillon_iap_sdk.h"
 #include "platform_sdk/services/my_sdk_tool.h"
