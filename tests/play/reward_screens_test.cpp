@@ -153,6 +153,35 @@ TEST_F(RewardScreens, ADoubledRewardIsCollectedOnceEvenWithTheBackKeyDuringTheCl
   EXPECT_EQ(Coins().GetShowPrice(), (before + amount * 2.0f).GetShowPrice());
 }
 
+// Small amounts count up in whole coins, larger ones in twenty steps; the last shows the amount.
+TEST_F(RewardScreens, TheOfflineAmountCountsUpInStepsThatSuitIt) {
+  struct Case {
+    double amount;
+    int steps;
+  };
+  const Case cases[] = {{1, 1}, {5.7, 5}, {250, 20}, {3.5e6, 20}};
+  StartWith(9, kWorkingBoard);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.amount);
+    GameProject::BoardServices::GetInstance().Screens().OpenOffLineReward(c.amount);
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 80; ++frame) {
+      game_->Frame();
+      const std::vector<drive::FoundNode> num = game_->Find("OffLineRewardLayer/coinNum");
+      ASSERT_FALSE(num.empty());
+      const std::string text = num.front().text.value_or("");
+      if (shown.empty() || shown.back() != text) shown.push_back(text);
+    }
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), "+0");
+    EXPECT_EQ(static_cast<int>(shown.size()) - 1, c.steps);
+    EXPECT_EQ(shown.back(), "+" + MergeCoin(c.amount).GetShowPrice());
+    Tap("OffLineRewardLayer/getbt");
+    game_->Wait(0.5);
+    ASSERT_FALSE(Shown("OffLineRewardLayer"));
+  }
+}
+
 // Offered on a resume over the settings, the reward leaves the settings in front when it goes.
 TEST_F(RewardScreens, TheOfflineRewardOverAnotherPopupPutsBackItsFront) {
   StartWith(9, kWorkingBoard);
