@@ -31,13 +31,18 @@
 #include "screens/game_main_layer.h"
 #include "screens/get_coin_andd_daimond_anim.h"
 #include "screens/in_out_show_anim.h"
+#include "screens/item_scroll_main.h"
+#include "screens/level_up_layer.h"
 #include "screens/miner_list_layer.h"
 #include "screens/nomore_gems_layer.h"
+#include "screens/off_line_reward_layer.h"
 #include "screens/pack_offer_layer.h"
+#include "screens/remove_item_tip_layer.h"
+#include "screens/role_detial_layer.h"
+#include "screens/set_layer.h"
+#include "screens/shop_layer.h"
 #include "screens/store_layer.h"
 #include "screens/store_scroll_main.h"
-#include "screens/item_scroll_main.h"
-#include "screens/shop_layer.h"
 #include "tutorial/circle_mask.h"
 #include "tutorial/highlight_mask.h"
 #include "workers/bill_board.h"
@@ -80,6 +85,11 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Add<NomoreGemsLayer>("NomoreGemsLayer", "BaseUIForm");
   types.Add<MinerListLayer>("MinerListLayer", "BaseUIForm");
   types.Add<MinerScrollMain>("MinerScrollMain");
+  types.Add<OffLineRewardLayer>("OffLineRewardLayer", "BaseUIForm");
+  types.Add<LevelUpLayer>("LevelUpLayer", "BaseUIForm");
+  types.Add<RoleDetialLayer>("RoleDetialLayer", "BaseUIForm");
+  types.Add<SetLayer>("SetLayer", "BaseUIForm");
+  types.Add<RemoveItemTipLayer>("RemoveItemTipLayer", "BaseUIForm");
   types.Add<ShopLayer>("ShopLayer", "BaseUIForm");
   types.Add<ItemScrollMain>("ItemScrollMain");
   types.Add<BounsScrollMain>("BounsScrollMain");
