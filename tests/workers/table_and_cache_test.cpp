@@ -148,12 +148,13 @@ TEST_F(TableAndCache, AnEffectGroupRemovesItselfOnlyWhenAskedTo) {
 
   engine::Node& kept = world().NewNode("kept");
   auto& plain = kept.AddComponent<CollectLogic::EffectUnit>();
+  const engine::Ref<engine::Node> held = &kept;
   plain.Play(false, 0.1f);
   Run(1);
-  EXPECT_FALSE(kept.destroyed());
+  EXPECT_TRUE(held);
   plain.Play(true, 0.1f);
   Run(0.2f);
-  EXPECT_TRUE(kept.destroyed());
+  EXPECT_FALSE(held) << "asked to, it removes itself";
 }
 
 TEST_F(TableAndCache, ABillboardTakesTheCamerasTurnOrKeepsItsOwn) {
