@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -145,6 +146,7 @@ struct Shape {
   const char* name;
   engine::Vec2 screen;
 };
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
 
 class WorkersByTouch : public ::testing::TestWithParam<Shape> {
  protected:
@@ -354,8 +356,8 @@ TEST_P(WorkersByTouch, EveryKindGoesOutWorksComesHomeAndPaysAtTheRateTheHudShows
       << "the pay reaches the player's coins";
 }
 
-// Recalled while walking out, working or walking home, on every family and every work of its
-// own; the item goes straight back to work each time.
+// Recalled while being born, walking out, working or walking home, on every family and every work
+// of its own; the item goes straight back to work each time.
 TEST_P(WorkersByTouch, ACallBackInAnyStateFreesTheItemAndLeavesNothingOnTheIsland) {
   const std::vector<int> kinds = {1, 5, 6, 7, 13, 14, 17, 19, 20};
   std::vector<int> board = kinds;
@@ -374,12 +376,12 @@ TEST_P(WorkersByTouch, ACallBackInAnyStateFreesTheItemAndLeavesNothingOnTheIslan
     const std::size_t nodes = game_->world().live_node_count();
     const std::size_t tweens = game_->LiveTweens();
 
-    for (Phase phase : {Phase::Out, Phase::Work, Phase::Home}) {
+    for (Phase phase : {Phase::Born, Phase::Out, Phase::Work, Phase::Home}) {
       SCOPED_TRACE(NameOf(phase));
       SendToWork(static_cast<int>(cell));
       ASSERT_EQ(Cells().at(cell), 12) << "the item went straight back to work";
       ASSERT_TRUE(WaitFor(kind, phase));
-      game_->Wait(0.3);
+      if (phase != Phase::Born) game_->Wait(0.3);
       ASSERT_EQ(PhaseOf(kind), phase);
       const std::size_t paid = Paid(kind);
       CallBack(kind);
