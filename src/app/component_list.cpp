@@ -17,9 +17,12 @@
 #include "merge/board/merge_play.h"
 #include "merge/board/next_unlock_tile.h"
 #include "platform_sdk/services/my_sdk_tool.h"
+#include "screens/ask_chest_open_layer.h"
+#include "screens/boost_layer.h"
 #include "screens/exit_layer.h"
 #include "screens/game_bottom_layer.h"
 #include "screens/game_main_layer.h"
+#include "screens/gamebox_layer.h"
 #include "screens/get_coin_andd_daimond_anim.h"
 #include "screens/in_out_show_anim.h"
 #include "tutorial/circle_mask.h"
@@ -53,6 +56,9 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Add<GameBottomLayer>("GameBottomLayer", "BaseUIForm");
   types.Add<GameMainLayer>("GameMainLayer", "BaseUIForm");
   types.Add<GetCoinAnddDaimondAnim>("GetCoinAnddDaimondAnim");
+  types.Add<AskChestOpenLayer>("AskChestOpenLayer", "BaseUIForm");
+  types.Add<GameboxLayer>("GameboxLayer", "BaseUIForm");
+  types.Add<BoostLayer>("BoostLayer", "BaseUIForm");
   // The tutorial's spotlights.
   types.Add<CircleMask>("CircleMask", "BaseUIForm");
   types.Add<CircleMaskForShop>("CircleMaskForShop", "CircleMask");
