@@ -19,12 +19,15 @@
 #include "platform_sdk/services/my_sdk_tool.h"
 #include "screens/ask_chest_open_layer.h"
 #include "screens/boost_layer.h"
+#include "screens/bouns_scroll_main.h"
 #include "screens/exit_layer.h"
 #include "screens/game_bottom_layer.h"
 #include "screens/game_main_layer.h"
 #include "screens/gamebox_layer.h"
 #include "screens/get_coin_andd_daimond_anim.h"
 #include "screens/in_out_show_anim.h"
+#include "screens/item_scroll_main.h"
+#include "screens/shop_layer.h"
 #include "tutorial/circle_mask.h"
 #include "tutorial/highlight_mask.h"
 
@@ -59,6 +62,9 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Add<AskChestOpenLayer>("AskChestOpenLayer", "BaseUIForm");
   types.Add<GameboxLayer>("GameboxLayer", "BaseUIForm");
   types.Add<BoostLayer>("BoostLayer", "BaseUIForm");
+  types.Add<ShopLayer>("ShopLayer", "BaseUIForm");
+  types.Add<ItemScrollMain>("ItemScrollMain");
+  types.Add<BounsScrollMain>("BounsScrollMain");
   // The tutorial's spotlights.
   types.Add<CircleMask>("CircleMask", "BaseUIForm");
   types.Add<CircleMaskForShop>("CircleMaskForShop", "CircleMask");
