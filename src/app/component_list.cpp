@@ -16,6 +16,14 @@
 #include "merge/board/merge_layer.h"
 #include "merge/board/merge_play.h"
 #include "merge/board/next_unlock_tile.h"
+#include "mining/box_dragon_system.h"
+#include "mining/camera_rotate.h"
+#include "mining/camera_scene_input.h"
+#include "mining/charactor_auto_rotate.h"
+#include "mining/chest_box_base.h"
+#include "mining/curve_mono.h"
+#include "mining/flag_rotate_mono.h"
+#include "mining/worker_dragon_system.h"
 #include "platform_sdk/services/my_sdk_tool.h"
 #include "screens/ask_chest_open_layer.h"
 #include "screens/boost_layer.h"
@@ -27,9 +35,23 @@
 #include "screens/get_coin_andd_daimond_anim.h"
 #include "screens/in_out_show_anim.h"
 #include "screens/item_scroll_main.h"
+#include "screens/level_up_layer.h"
+#include "screens/miner_list_layer.h"
+#include "screens/nomore_gems_layer.h"
+#include "screens/off_line_reward_layer.h"
+#include "screens/pack_offer_layer.h"
+#include "screens/remove_item_tip_layer.h"
+#include "screens/role_detial_layer.h"
+#include "screens/set_layer.h"
 #include "screens/shop_layer.h"
+#include "screens/store_layer.h"
+#include "screens/store_scroll_main.h"
 #include "tutorial/circle_mask.h"
 #include "tutorial/highlight_mask.h"
+#include "workers/bill_board.h"
+#include "workers/collect_path.h"
+#include "workers/effect_unit.h"
+#include "workers/worker_config.h"
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
   using namespace GameFrameWork;
@@ -62,6 +84,18 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Add<AskChestOpenLayer>("AskChestOpenLayer", "BaseUIForm");
   types.Add<GameboxLayer>("GameboxLayer", "BaseUIForm");
   types.Add<BoostLayer>("BoostLayer", "BaseUIForm");
+  types.Add<StoreLayer>("StoreLayer", "BaseUIForm");
+  types.Add<StoreScrollMain>("StoreScrollMain");
+  types.Add<StarterPackLayer>("StarterPackLayer", "BaseUIForm");
+  types.Add<AdvancePackLayer>("AdvancePackLayer", "BaseUIForm");
+  types.Add<NomoreGemsLayer>("NomoreGemsLayer", "BaseUIForm");
+  types.Add<MinerListLayer>("MinerListLayer", "BaseUIForm");
+  types.Add<MinerScrollMain>("MinerScrollMain");
+  types.Add<OffLineRewardLayer>("OffLineRewardLayer", "BaseUIForm");
+  types.Add<LevelUpLayer>("LevelUpLayer", "BaseUIForm");
+  types.Add<RoleDetialLayer>("RoleDetialLayer", "BaseUIForm");
+  types.Add<SetLayer>("SetLayer", "BaseUIForm");
+  types.Add<RemoveItemTipLayer>("RemoveItemTipLayer", "BaseUIForm");
   types.Add<ShopLayer>("ShopLayer", "BaseUIForm");
   types.Add<ItemScrollMain>("ItemScrollMain");
   types.Add<BounsScrollMain>("BounsScrollMain");
@@ -71,6 +105,25 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Add<HighlightMaskLayer>("HighlightMaskLayer", "BaseUIForm");
   types.Add<HighlightMaskForshopLayer>("HighlightMaskForshopLayer", "HighlightMaskLayer");
   types.Add<HighlightMask>("HighlightMask");
+  // The mining scene.
+  types.Add<CollectLogic::CameraRotate>("CameraRotate");
+  types.Add<CollectLogic::CameraSceneInput>("CameraSceneInput");
+  types.Add<CollectLogic::CameraFixedPos>("CameraFixedPos");
+  types.Add<CollectLogic::ChestBoxMono>("ChestBoxMono");
+  types.Add<CollectLogic::CurveMono>("CurveMono");
+  types.Add<CollectLogic::FlagRotateMono>("FlagRotateMono");
+  types.Add<CollectLogic::AutoRotate>("AutoRotate");
+  types.Add<CollectLogic::CharactorAutoRotate>("CharactorAutoRotate");
+  types.Add<CollectLogic::WorkerDragonSystem>("WorkerDragonSystem");
+  types.Add<CollectLogic::WorkerDragonUnit>("WorkerDragonUnit");
+  types.Add<CollectLogic::DragonAnimationCtrl>("DragonAnimationCtrl");
+  types.Add<CollectLogic::BoxDragonSystem>("BoxDragonSystem");
+  // The workers and their routes.
+  types.Add<CollectLogic::CollectPathFragmentMono>("CollectPathFragmentMono");
+  types.Add<CollectLogic::EffectUnit>("EffectUnit");
+  types.Add<CollectLogic::BillBoard>("BillBoard");
+  types.Add<CollectLogic::WorkerConfig>("WorkerConfig");
+  types.Add<CollectLogic::HandCartAttachStone>("HandCartAttachStone");
   // The platform services.
   types.Add<MySdkTool>("MySdkTool");
 }

@@ -19,6 +19,7 @@
 #include "framework/run_scope.h"
 #include "framework/user_file_data.h"
 #include "merge/state/merge_def.h"
+#include "mining/scene_process_manager.h"
 #include "platform_sdk/bridge/plugin_bridge.h"
 #include "platform_sdk/bridge/quillon_iap_sdk.h"
 #include "platform_sdk/services/sdk_tool_settings.h"
@@ -106,6 +107,15 @@ bool GameApp::Start(engine::World& world, const engine::AppContext& context, std
     engine::LogInfo("The player leaves the game");
     quit_requested_ = true;
   });
+  // Popups hold the mining scene's camera and taps through the scene process switch.
+  GameProject::ScreenServices::GetInstance().SetSceneControl(
+      [](bool byPopup) {
+        GameFrameWork::Single<CollectLogic::SceneProcessManager>::m_Instance().PauseSceneCtrl(
+            byPopup);
+      },
+      [] {
+        GameFrameWork::Single<CollectLogic::SceneProcessManager>::m_Instance().ResumeSceneCtrl();
+      });
   GameFrameWork::PlatformServices services;
   services.files = &files_;
   services.key_values = key_values_.get();

@@ -11,6 +11,9 @@
 #include "framework/time_task_manager.h"
 #include "framework/ui_manager.h"
 #include "merge/state/merge_global_data.h"
+#include "mining/merge_logic_manager.h"
+#include "workers/collect_global_data.h"
+#include "workers/collect_model_manager.h"
 
 namespace GameProject {
 namespace {
@@ -31,9 +34,13 @@ MainLoopState& State() { return GameFrameWork::RunInstance<MainLoopState>(); }
 }  // namespace
 
 void GameRun::Init() {
+  using GameFrameWork::Single;
   Timer::TimeTaskManager::m_Instance().Init();
-  // Then the worker table, the model cache and the board-scene bridge come up, and the bridge
-  // starts play.
+  Single<CollectLogic::CollectGlobalData>::m_Instance().Init();
+  Single<CollectLogic::CollectModelManager>::m_Instance().Init();
+  auto& bridge = Single<CollectLogic::MergeLogicManager>::m_Instance();
+  bridge.Init();
+  bridge.PlayGame();
   State()._isSceneInitDone = true;
 }
 
@@ -74,7 +81,7 @@ void GameRun::Update(float dt) {
   if (!_doOnce && MergeGlobalData::GetInstance().IfLoadingSuc) OpenGame();
   if (!IsSceneInitDone()) return;
   MergeGlobalData::GetInstance().Update(dt);
-  // The board-scene bridge runs here.
+  GameFrameWork::Single<CollectLogic::MergeLogicManager>::m_Instance().Update(dt);
   Timer::TimeTaskManager::m_Instance().Update(dt);
   GameFrameWork::ABAudioManagerDepend::m_Instance().Update(dt);
 }

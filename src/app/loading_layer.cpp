@@ -17,6 +17,7 @@
 #include "framework/scene_node_helper.h"
 #include "merge/state/merge_def.h"
 #include "merge/state/merge_global_data.h"
+#include "mining/scene_process_manager.h"
 
 namespace GameProject {
 namespace {
@@ -230,9 +231,9 @@ engine::Routine LoadingLayer::LoadRres() {
     co_await Seconds(kTickFill);
   }
 
-  // 7. The scene start-up: here the scene camera and input are bound before the main loop's
-  // own start-up runs.
-  GameRun::Init();
+  // 7. The scene start-up: the scene camera and input are bound, then the main loop's own
+  // start-up runs. A scene that lacks a part stops here with an error naming it.
+  GameFrameWork::Single<CollectLogic::SceneProcessManager>::m_Instance().Init();
   FillTo(1, kTickFill);
   co_await Seconds(kTickFill);
 

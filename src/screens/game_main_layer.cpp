@@ -25,6 +25,7 @@
 #include "merge/state/merge_global_data.h"
 #include "merge/state/merge_msg.h"
 #include "screens/ask_chest_open_layer.h"
+#include "screens/board_screen_openers.h"
 #include "screens/get_coin_andd_daimond_anim.h"
 #include "screens/kit/popup_front.h"
 #include "screens/screen_display.h"
@@ -100,6 +101,7 @@ constexpr ChestNames kChestNames[] = {{"Scene_Wooden", "Check_Wooden"},
 
 void GameMainLayer::Awake() {
   if (auto type = ScreenDisplay::For(GameUIDef::MERGE_MAIN_LAYER)) CurrentUIType() = *type;
+  BoardServices::GetInstance().SetScreens(MakeBoardScreenOpeners());
   MergeGlobalData& data = MergeGlobalData::GetInstance();
   _tmpVideoBonusTime = data.VideoBonusResTime;
   _videoTimeUpdate = data.CkeckVideoBonus;

@@ -105,7 +105,23 @@ class BoardByTouch : public ::testing::TestWithParam<Shape> {
   int Cells() const { return static_cast<int>(game_->Find("mergeroot/Stage").size()); }
   void Drag(int from, int to) {
     game_->Drag(Cell(from), Cell(to));
+    Settle();
+  }
+  // A second for the board, then the new-worker and level-up screens a merge may have opened
+  // are closed as the player would, as soon as their buttons are up.
+  void Settle() {
     game_->Wait(1.0);
+    for (int frame = 0; frame < 60 * 10; ++frame) {
+      const bool reveal = !game_->Find("RoleDetialLayer").empty();
+      if (!reveal && game_->Find("LevelUpLayer").empty()) return;
+      const std::vector<drive::FoundNode> ok =
+          game_->Find(reveal ? "RoleDetialLayer/okbt" : "LevelUpLayer/okbt");
+      if (!ok.empty() && MergeGlobalData::GetInstance().CanClick) {
+        game_->Tap(ok.front().position);
+      } else {
+        game_->Frame();
+      }
+    }
   }
 
   testing_support::LogGuard log_;
@@ -160,7 +176,7 @@ TEST_P(BoardByTouch, TwoFingersLoseNoWorker) {
   game_->Up(0);
   for (int i = 1; i <= 10; ++i) game_->Move(1, Cell(2) + (Cell(6) - Cell(2)) * (i / 10.0f));
   game_->Up(1);
-  game_->Wait(1.0);
+  Settle();
   EXPECT_EQ(Board(), (std::vector<int>{0, 0, 5, 0, 7, 9, 0, 0, 0, 0, -1, -1}))
       << "the merge ends the other finger's press: nothing moves out of the merged cell";
 
@@ -173,7 +189,7 @@ TEST_P(BoardByTouch, TwoFingersLoseNoWorker) {
   }
   game_->Up(0);
   game_->Up(1);
-  game_->Wait(1.0);
+  Settle();
   EXPECT_EQ(Board(), (std::vector<int>{0, 0, 0, 0, 9, 7, 0, 0, 0, 5, -1, -1}));
   Restart();
   EXPECT_EQ(Board(), (std::vector<int>{0, 0, 0, 0, 9, 7, 0, 0, 0, 5, -1, -1}));

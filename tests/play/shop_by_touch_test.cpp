@@ -54,7 +54,7 @@ std::vector<int> States(const std::string& saved) {
 class ShopByTouch : public ::testing::TestWithParam<Shape> {
  protected:
   void SetUp() override { StartAtStep(kTutorialDone); }
-  void StartAtStep(int step) {
+  void StartAtStep(int step, const std::string& bonuses = "1*1044") {
     Start();
     auto& save = GameFrameWork::UserFileData::GetInstance();
     save.SetIntForKey("id_14", step);
@@ -63,6 +63,7 @@ class ShopByTouch : public ::testing::TestWithParam<Shape> {
     save.SetFloatForKey("id_9_1", 900);
     save.SetIntForKey("id_9_2", 66);
     save.SetIntForKey("id_10", 500);
+    save.SetStringForKey("id_6", bonuses);
     save.SetStringForKey("id_3_0", "10*0-10*0-11*3-11*5,10*0-10*0-10*0-10*0,10*0-10*0-10*0-0*0");
     game_.reset();
     Start();
@@ -164,6 +165,21 @@ TEST_P(ShopByTouch, BonusesBoughtForGemsTakeEffectAndTheExtraCellOpens) {
   game_->Wait(3.0);
   EXPECT_FALSE(Shows("ShopLayer/closebt"));
   EXPECT_EQ(open(), 12u);
+}
+
+TEST_P(ShopByTouch, ABonusAtItsTopLevelChargesNothing) {
+  game_.reset();
+  // Walking speed at its top level, ground level at its first paid step.
+  StartAtStep(kTutorialDone, "1*1044,2*1006,6*1022");
+  Tap("GameBottomLayer/shopbt");
+  game_->Wait(0.5);
+  Tap("ShopLayer/bonusbt");
+  game_->Wait(0.5);
+  Tap("ShopLayer/item_2/AddItem");
+  EXPECT_EQ(Gems(), 500);
+  Tap("ShopLayer/item_6/AddItem");
+  EXPECT_EQ(Gems(), 460) << "the next step costs its price";
+  EXPECT_EQ(game_->Find("ShopLayer/item_6/lvstr").at(0).text, "LV 2/5");
 }
 
 // Whether `upper` is painted after `lower`: later among the same parent's children.

@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "screens_fixture.h"
 #include "tutorial/circle_mask.h"
+#include "tutorial/highlight_mask.h"
 
 namespace screens_test {
 namespace {
@@ -69,6 +70,31 @@ TEST_F(Spotlight, TheDarkenedRectangleCanEndBelowTheSceneAndCoverAllAgain) {
   EXPECT_EQ(rect->offset_max(), engine::Vec2(0, -806));
   mask_->SetBgSize({0, 0});
   EXPECT_EQ(rect->offset_max(), engine::Vec2(0, 0));
+}
+
+}  // namespace
+}  // namespace screens_test
+
+namespace screens_test {
+namespace {
+
+TEST_F(ScreenTest, TheRectangularHighlightLetsTouchesThroughItsTargetOnly) {
+  engine::RegisterEngineTypes(world().types());
+  engine::Node& form = world().NewNode("maskImage");
+  form.AddComponent<engine::RectTransform>().set_size({1080, 1920});
+  engine::Node& button = world().NewNode("button", &form);
+  auto& target = button.AddComponent<engine::RectTransform>();
+  target.set_size({200, 100});
+  button.set_local_position({300, -400, 0});
+  auto& highlight = form.AddComponent<GameProject::HighlightMask>();
+
+  EXPECT_TRUE(highlight.IsRaycastLocationValid({300, -400})) << "without a target all is caught";
+  highlight.SetTarget(&target);
+  Run(0.05f);
+  EXPECT_EQ(highlight.TargetMin(), engine::Vec2(200, -450));
+  EXPECT_EQ(highlight.TargetMax(), engine::Vec2(400, -350));
+  EXPECT_FALSE(highlight.IsRaycastLocationValid({300, -400})) << "the target takes its touch";
+  EXPECT_TRUE(highlight.IsRaycastLocationValid({0, 0}));
 }
 
 }  // namespace

@@ -110,6 +110,9 @@ void Figure::JointMatrices(std::vector<Mat4>& out) const {
     const Node* expected_parent = parent_joint >= 0 ? joint_node(parent_joint) : &root;
     if (!joint) {
       out.push_back(above * RestMatrix(mesh->joints[i]));
+    } else if (!joint->active_self()) {
+      // A joint node switched off hides its parts and those of the joints below it.
+      out.push_back(Mat4(0));
     } else if (joint->parent() == expected_parent) {
       out.push_back(above * LocalMatrix(*joint));
     } else {

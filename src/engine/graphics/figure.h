@@ -6,8 +6,9 @@
 // names are unique below the figure, a root joint hangs under the figure's node and every other
 // under its parent joint's node, at the joint's rest placement.
 // Animators and game code move those nodes; each draw reads their placement relative to the
-// figure. A vertex's position and normal are in the space of its joint, so the renderer places
-// it at item.model * joints[first_joint + vertex.joint].
+// figure. Switching a joint node off hides its parts and those of every joint below it. A vertex's
+// position and normal are in the space of its joint, so the renderer places it at item.model *
+// joints[first_joint + vertex.joint].
 //
 // Content fields: mesh (a Mesh asset), coarse (bool: the island's level of detail), tint (colour
 // multiplied into the vertex colours; alpha below 1 sorts it with the transparent things).

@@ -81,6 +81,19 @@ TEST_F(FigureTest, MakesANodePerJointAtRestThatFollowsTheFigure) {
   EXPECT_TRUE(Near(Vec3(joints[2][3]), {1, 1.5f, 0}));
 }
 
+TEST_F(FigureTest, AJointSwitchedOffHidesItsPartsAndThoseBelowIt) {
+  Figure& figure = Build();
+  std::vector<Mat4> joints;
+  figure.joint_node(1)->SetActive(false);
+  figure.JointMatrices(joints);
+  EXPECT_TRUE(Near(Vec3(joints[0][3]), {0, 1, 0}));
+  EXPECT_EQ(joints[1], Mat4(0));
+  EXPECT_EQ(joints[2], Mat4(0));
+  figure.joint_node(1)->SetActive(true);
+  figure.JointMatrices(joints);
+  EXPECT_TRUE(Near(Vec3(joints[2][3]), {0, 2.5f, 0}));
+}
+
 TEST_F(FigureTest, JointsExistBeforeAnyComponentOfTheTreePrepares) {
   const nlohmann::json data = {
       {"name", "worker"},

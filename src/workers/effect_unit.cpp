@@ -1,0 +1,54 @@
+#include "workers/effect_unit.h"
+
+#include "engine/effects/particle_system.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+
+namespace CollectLogic {
+
+void EffectUnit::Awake() {
+  std::vector<engine::ParticleSystem*> systems;
+  node().GetComponentsInChildren(systems);
+  EffectList.assign(systems.begin(), systems.end());
+}
+
+void EffectUnit::OnEnable() {
+  if (enabledOnce) return;
+  enabledOnce = true;
+  if (isAutoPlay) Replay();
+  if (isAutoRemove) {
+    removeFlag = true;
+    curTime = RemoveTime;
+  }
+}
+
+void EffectUnit::Play(bool isDelete, float duration) {
+  Replay();
+  if (isDelete) {
+    removeFlag = true;
+    curTime = duration;
+  }
+}
+
+void EffectUnit::Replay() {
+  for (const auto& system : EffectList) {
+    if (system) system->Play(false);
+  }
+}
+
+void EffectUnit::Stop() {
+  for (const auto& system : EffectList) {
+    if (system) system->Stop(false);
+  }
+}
+
+void EffectUnit::Update(float dt) {
+  if (!removeFlag) return;
+  curTime -= dt;
+  if (curTime <= 0) {
+    removeFlag = false;
+    world().Destroy(&node());
+  }
+}
+
+}  // namespace CollectLogic

@@ -1,0 +1,125 @@
+// Routes built from their marker nodes: fragments, lengths, the extra first leg home, the
+// reference speed, and clear errors for routes the content got wrong.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/scene/node.h"
+#include "workers/workers_fixture.h"
+
+namespace workers_test {
+namespace {
+
+using CollectLogic::CollectPath;
+using CollectLogic::CollectPathFragment;
+using CollectLogic::PathFragmentType;
+
+class Routes : public WorkersTest {};
+
+TEST_F(Routes, ThreeForwardNodesAndOneBackNodeMakeTheSmallestRoute) {
+  RouteShape shape;
+  shape.forward = {{0, 0, 0}, {0, 0, 30}, {40, 0, 30}};
+  shape.handcartPoint = {40, 0, 20};
+  shape.back = {{40, 0, 0}};
+  const CollectPath& path = AddRoute(shape);
+
+  ASSERT_EQ(path.GetFragmentCount(), 2);
+  EXPECT_EQ(path.FirstPoint(), Vec3(0, 0, 0));
+  EXPECT_EQ(path.GetLastFragment().mBeginNode, Vec3(0, 0, 30));
+  EXPECT_EQ(path.GetLastFragment().mEndNode, Vec3(40, 0, 30));
+  EXPECT_FLOAT_EQ(path.Distance(), 70);
+
+  ASSERT_EQ(path.GetBackFragmentCount(), 2);
+  EXPECT_EQ(path.GetBackFragment(0).mBeginNode, Vec3(40, 0, 20));
+  EXPECT_EQ(path.GetBackFragment(1).mType, PathFragmentType::MoveEnd);
+  EXPECT_EQ(path.GetBackFragment(1).mEndNode, path.FirstPoint());
+  EXPECT_FLOAT_EQ(path.BackDistance(), 20);  // the closing fragment does not count
+
+  EXPECT_EQ(path.NormalBackFirstFragment.mType, PathFragmentType::NormalFirstBack);
+  EXPECT_EQ(path.NormalBackFirstFragment.mBeginNode, Vec3(0, 0, 30));
+  EXPECT_EQ(path.NormalBackFirstFragment.mEndNode, Vec3(40, 0, 0));
+}
+
+TEST_F(Routes, FragmentsTakeTheKindOfTheMarkerTheyStartAt) {
+  RouteShape shape = SquareRoute();
+  shape.forward = {{0, 0, 0}, {0, 4, 10}, {0, 0, 20}, {5, 0, 20}};
+  engine::Node& node = BuildRouteNode(shape, "hill");
+  node.Find("forward/f1")->GetComponent<CollectLogic::CollectPathFragmentMono>()->mType =
+      PathFragmentType::MoveDown;
+  const CollectPath path(node, 1);
+  EXPECT_EQ(path.GetFragment(0).mType, PathFragmentType::MoveNormal);
+  EXPECT_EQ(path.GetFragment(1).mType, PathFragmentType::MoveDown);
+}
+
+TEST_F(Routes, FragmentsGiveFlatDirectionsAndUnclampedPoints) {
+  const CollectPathFragment climb(PathFragmentType::MoveUp, {1, 0, 2}, {4, 5, 6});
+  EXPECT_FLOAT_EQ(climb.mDistance, glm::length(Vec3(3, 5, 4)));
+  EXPECT_EQ(climb.GetDirIgnoreY(), Vec3(3, 0, 4));  // not a unit vector
+
+  const CollectPathFragment flat(PathFragmentType::MoveNormal, {0, 0, 0}, {0, 0, 10});
+  EXPECT_EQ(flat.GetLerpPos(0), Vec3(0, 0, 0));
+  EXPECT_EQ(flat.GetLerpPos(1), Vec3(0, 0, 10));
+  EXPECT_EQ(flat.GetLerpPos(1.5f), Vec3(0, 0, 15));
+  EXPECT_EQ(flat.GetLerpPos(-0.5f), Vec3(0, 0, -5));
+}
+
+TEST_F(Routes, TheReferenceSpeedIsTheWayOutOverTheFirstWorkersMoveTime) {
+  SetRow(1, Row{.move = 10});
+  RouteShape shape;
+  shape.forward = {{0, 0, 0}, {0, 0, 20}, {30, 0, 20}};
+  shape.handcartPoint = {30, 0, 10};
+  shape.back = {{30, 0, 0}};
+  EXPECT_FLOAT_EQ(AddRoute(shape).defaultSpeed, 5);  // 50 / 10
+}
+
+TEST_F(Routes, TheIdIsThePlaceUnderThePathNodeNotTheName) {
+  const CollectPath& first = AddRoute(SquareRoute());
+  const CollectPath& second = AddRoute(SquareRoute(30));
+  EXPECT_EQ(first.ID(), 1);
+  EXPECT_EQ(second.ID(), 2);
+}
+
+TEST_F(Routes, AMisshapenRouteIsAnErrorThatNamesWhatIsMissing) {
+  struct Case {
+    const char* name;
+    std::function<void(engine::Node&)> spoil;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no forward", [this](engine::Node& n) { world().Destroy(n.FindChild("forward")); },
+       "has no child \"forward\""},
+      {"two forward nodes", [this](engine::Node& n) { world().Destroy(n.Find("forward/f2")); },
+       "at least three \"forward\" nodes"},
+      {"no back node",
+       [this](engine::Node& n) {
+         for (engine::Node* b : std::vector<engine::Node*>(n.FindChild("back")->children().begin(),
+                                                           n.FindChild("back")->children().end()))
+           world().Destroy(b);
+       },
+       "at least one \"back\" node"},
+      {"no hand-cart point",
+       [this](engine::Node& n) { world().Destroy(n.FindChild("handcartPoint")); },
+       "has no child \"handcartPoint\""},
+      {"no marker",
+       [this](engine::Node& n) {
+         world().DestroyComponent(
+             n.Find("forward/f1")->GetComponent<CollectLogic::CollectPathFragmentMono>());
+       },
+       "has no fragment marker on \"f1\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Node& node = BuildRouteNode(SquareRoute(), c.name);
+    c.spoil(node);
+    try {
+      const CollectPath path(node, 1);
+      ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+      EXPECT_NE(std::string(error.what()).find(c.name), std::string::npos) << error.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace workers_test
