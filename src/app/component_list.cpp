@@ -25,10 +25,13 @@
 #include "mining/flag_rotate_mono.h"
 #include "mining/worker_dragon_system.h"
 #include "platform_sdk/services/my_sdk_tool.h"
+#include "screens/ask_chest_open_layer.h"
+#include "screens/boost_layer.h"
 #include "screens/bouns_scroll_main.h"
 #include "screens/exit_layer.h"
 #include "screens/game_bottom_layer.h"
 #include "screens/game_main_layer.h"
+#include "screens/gamebox_layer.h"
 #include "screens/get_coin_andd_daimond_anim.h"
 #include "screens/in_out_show_anim.h"
 #include "screens/item_scroll_main.h"
@@ -78,6 +81,9 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Add<GameBottomLayer>("GameBottomLayer", "BaseUIForm");
   types.Add<GameMainLayer>("GameMainLayer", "BaseUIForm");
   types.Add<GetCoinAnddDaimondAnim>("GetCoinAnddDaimondAnim");
+  types.Add<AskChestOpenLayer>("AskChestOpenLayer", "BaseUIForm");
+  types.Add<GameboxLayer>("GameboxLayer", "BaseUIForm");
+  types.Add<BoostLayer>("BoostLayer", "BaseUIForm");
   types.Add<StoreLayer>("StoreLayer", "BaseUIForm");
   types.Add<StoreScrollMain>("StoreScrollMain");
   types.Add<StarterPackLayer>("StarterPackLayer", "BaseUIForm");

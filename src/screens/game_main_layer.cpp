@@ -24,6 +24,7 @@
 #include "merge/state/merge_def.h"
 #include "merge/state/merge_global_data.h"
 #include "merge/state/merge_msg.h"
+#include "screens/ask_chest_open_layer.h"
 #include "screens/board_screen_openers.h"
 #include "screens/get_coin_andd_daimond_anim.h"
 #include "screens/kit/popup_front.h"
@@ -348,7 +349,8 @@ void GameMainLayer::ShowGameChest(int type, int slot) {
   const ScreenServices& services = ScreenServices::GetInstance();
   engine::Node* dialog = GameFrameWork::UIManager::GetInstance().ShowUIForms(
       GameUIDef::MERGE_ASK_CHEST_OPEN_LAYER, GameUIDef::UILAYER_PATH_HOME);
-  if (dialog != nullptr) services.InitChestDialog(*dialog, type, slot);
+  auto* ask = dialog != nullptr ? dialog->GetComponent<AskChestOpenLayer>() : nullptr;
+  if (ask != nullptr) ask->InitType(type, slot);
   if (type < 1 || type > 4) return;
   const ChestNames& names = kChestNames[type - 1];
   services.Event("gga_button", {"Button"}, {names.button});

@@ -1,9 +1,13 @@
 #include "screens/screen_services.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "framework/ab_audio_manager_depend.h"
 #include "framework/run_scope.h"
 #include "framework/single.h"
+#include "platform_sdk/bridge/plugin.h"
+#include "platform_sdk/bridge/quillon_iap_sdk.h"
 #include "platform_sdk/services/my_sdk_tool.h"
 
 namespace GameProject {
@@ -19,10 +23,17 @@ ScreenServices::ScreenServices()
       quit_([] { engine::LogError("The application cannot quit: the host installed no quit"); }),
       pauseScene_([](bool) {}),
       resumeScene_([] {}),
-      initChest_([](engine::Node&, int, int) {}),
       event_([](std::string_view name, const std::vector<std::string>& properties,
                 const std::vector<std::string>& values) {
         if (MySdkTool* sdk = MySdkTool::GetInstance()) sdk->MyTGAEvent(name, properties, values);
+      }),
+      addProperty_([](std::string_view name, int by) {
+        try {
+          QuillonGame::Tools::QuillonIAPSDK::addTGAUserProperties(
+              nlohmann::json{{std::string(name), by}}.dump());
+        } catch (const QuillonGame::Tools::PluginError& e) {
+          engine::LogInfo(std::string("Error when QuillonIAPSDK.addTGAUserProperties:") + e.what());
+        }
       }) {}
 
 }  // namespace GameProject

@@ -1,9 +1,9 @@
 #pragma once
-// What the screens ask of the rest of the game: sounds by clip name, analytics events, quitting
-// the application, pausing the scene's camera and taps while a popup is up, and the set-up of a
-// chest dialog just opened. Each has a default (the audio manager; a quit that only logs and scene
-// control that does nothing, until the game installs its own); tests install recorders. One per
-// run, made on first use. Main thread only.
+// What the screens ask of the rest of the game: sounds by clip name, analytics events and user
+// properties, quitting the application, and pausing the scene's camera and taps while a popup is
+// up. Each has a default (the audio manager, the services manager; a quit that
+// only logs and scene control that does nothing, until the game installs its own); tests install
+// recorders. One per run, made on first use. Main thread only.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -38,16 +38,13 @@ class ScreenServices {
   // Whether the last of the two calls above was a pause: what a popup finds when it opens.
   bool ScenePaused() const { return scenePaused_; }
 
-  // Hands the chest type and slot to the chest dialog form just opened.
-  void InitChestDialog(engine::Node& dialog, int type, int slot) const {
-    initChest_(dialog, type, slot);
-  }
-
   // Analytics: an event with properties[i] = values[i].
   void Event(std::string_view name, const std::vector<std::string>& properties,
              const std::vector<std::string>& values) const {
     event_(name, properties, values);
   }
+  // Analytics: adds `by` to the user property `name`.
+  void AddUserProperty(std::string_view name, int by) const { addProperty_(name, by); }
 
   void SetSoundPlayer(std::function<void(std::string_view)> play) { playSound_ = std::move(play); }
   void SetQuit(std::function<void()> quit) { quit_ = std::move(quit); }
@@ -55,19 +52,20 @@ class ScreenServices {
     pauseScene_ = std::move(pause);
     resumeScene_ = std::move(resume);
   }
-  using ChestDialogInit = std::function<void(engine::Node&, int, int)>;
-  void SetChestDialogInit(ChestDialogInit init) { initChest_ = std::move(init); }
   using EventSender = std::function<void(std::string_view, const std::vector<std::string>&,
                                          const std::vector<std::string>&)>;
   void SetEventSender(EventSender send) { event_ = std::move(send); }
+  void SetUserPropertyAdder(std::function<void(std::string_view, int)> add) {
+    addProperty_ = std::move(add);
+  }
 
  private:
   std::function<void(std::string_view)> playSound_;
   std::function<void()> quit_;
   std::function<void(bool)> pauseScene_;
   std::function<void()> resumeScene_;
-  ChestDialogInit initChest_;
   EventSender event_;
+  std::function<void(std::string_view, int)> addProperty_;
   // Kept beside the calls, which stay const: the scene itself is what they change.
   mutable bool scenePaused_ = false;
 };

@@ -245,3 +245,13 @@ TEST_F(StartUp, TheBoostRunsDownInPlayAndWhileAway) {
   game.Away(30);
   EXPECT_EQ(state.VideoBonusResTime, full - 40);
 }
+
+TEST_F(StartUp, FindPlacesTheIslandWhereTheSceneCameraShowsIt) {
+  drive::Harness& game = Start();
+  WaitForGame();
+  const auto island = game.Find("CollectRoot/ground");
+  ASSERT_EQ(island.size(), 1u);
+  EXPECT_NEAR(island[0].position.x, 540, 60) << "in the middle of the screen";
+  EXPECT_GT(island[0].position.y, 1100) << "above the board";
+  EXPECT_LT(island[0].position.y, 1920);
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "framework/ui_manager.h"
 #include "hud_fixture.h"
 #include "merge/state/merge_msg.h"
+#include "screens/ask_chest_open_layer.h"
 
 namespace screens_test {
 namespace {
@@ -353,22 +355,25 @@ TEST_F(Hud, PackOffersShowBadgesAndPauseTheSceneWhenPressed) {
 
 TEST_F(Hud, ATappedChestOpensTheChestDialogWithItsTypeAndSlot) {
   Open();
-  int setUp = 0;
-  GameProject::ScreenServices::GetInstance().SetChestDialogInit(
-      [&setUp](engine::Node& dialog, int type, int slot) {
-        EXPECT_EQ(dialog.name(), "AskChestOpenLayer");
-        setUp = type * 10 + slot;
-      });
+  GameFrameWork::UIManager& forms = GameFrameWork::UIManager::GetInstance();
+  const auto onStack = [&forms] {
+    const std::vector<std::string> stack = forms.StackNames();
+    return std::find(stack.begin(), stack.end(), "AskChestOpenLayer") != stack.end();
+  };
   Messenger::Broadcast(MergeMsg::MSG_SHOW_GAME_CHEST, 3, 2);
-  EXPECT_TRUE(Shown("AskChestOpenLayer"));
-  EXPECT_EQ(setUp, 32);
+  ASSERT_TRUE(onStack());
+  engine::Node* dialog = forms.ShowUIForms("AskChestOpenLayer", "merge_ui_1");
+  auto* ask = dialog->GetComponent<GameProject::AskChestOpenLayer>();
+  ASSERT_NE(ask, nullptr);
+  EXPECT_EQ(ask->ChestType(), 3);
+  EXPECT_EQ(ask->LogicIndex(), 2);
   EXPECT_EQ(events, (std::vector<std::string>{"gga_button Button=Scene_Gold",
                                               "gga_chest choose=Check_Gold"}));
-  GameFrameWork::UIManager::GetInstance().CloseUIFormsAndClearCatch("AskChestOpenLayer");
+  forms.CloseUIFormsAndClearCatch("AskChestOpenLayer");
 
   events.clear();
   Messenger::Broadcast(MergeMsg::MSG_SHOW_GAME_CHEST, 7, 0);
-  EXPECT_TRUE(Shown("AskChestOpenLayer"));
+  EXPECT_TRUE(onStack());
   EXPECT_TRUE(events.empty());
 }
 

@@ -180,7 +180,9 @@ class Hud : public merge_test::PlayerStateTest {
                               Rect("main_advancepack", {}, json::array({Label("timeStr")})))});
     json registry = json::array({{{"Key", "Gamemainlayer"}, {"Value", "Gamemainlayer"}}});
     for (const char* form : kStandInForms) {
-      assets.push_back(Template(form, Rect(form, json::array({{{"type", "BaseUIForm"}}}))));
+      // The chest dialog is the real one, so that the HUD's hand-over shows.
+      const char* type = std::string_view(form) == "AskChestOpenLayer" ? form : "BaseUIForm";
+      assets.push_back(Template(form, Rect(form, json::array({{{"type", type}}}))));
       registry.push_back({{"Key", form}, {"Value", form}});
     }
     json exitDialog = Rect("ExitLayer",

@@ -1,0 +1,132 @@
+// A returning player's chest and boost by touch, on both screen shapes: a gold chest tapped in
+// the scene is paid in gems, its cards are dealt and claimed, the won workers wait on the board
+// as boxes and the gems and coins are saved; then the boost is bought with gems and the HUD
+// counts it down.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "drive/harness.h"
+#include "engine/core/temp_folder.h"
+#include "framework/messenger.h"
+#include "framework/ui_manager.h"
+#include "framework/user_file_data.h"
+#include "merge/state/merge_global_data.h"
+#include "merge/state/merge_msg.h"
+#include "screens/gamebox_layer.h"
+#include "support/log_guard.h"
+
+namespace {
+
+using GameProject::MergeGlobalData;
+
+struct Shape {
+  const char* name;
+  engine::Vec2 screen;
+};
+
+// Cells of a saved board that hold a closed box.
+int Boxes(const std::string& saved) {
+  int boxes = 0;
+  std::stringstream rows(saved);
+  for (std::string row; std::getline(rows, row, ',');) {
+    std::stringstream cells(row);
+    for (std::string cell; std::getline(cells, cell, '-');) {
+      if (std::atoi(cell.c_str()) == 16) ++boxes;
+    }
+  }
+  return boxes;
+}
+
+class ChestsByTouch : public ::testing::TestWithParam<Shape> {
+ protected:
+  void Start() {
+    drive::HarnessOptions options;
+    options.data_dir = folder_.path();
+    const char* package = std::getenv("OREBRIGHT_PACKAGE");
+    options.package_dir = package ? package : "package";
+    options.screen = GetParam().screen;
+    options.clock = 1700000000;
+    game_ = std::make_unique<drive::Harness>(options);
+    std::string error;
+    ASSERT_TRUE(game_->Start(error)) << error;
+    for (int frame = 0; frame < 60 * 10 && !MergeGlobalData::GetInstance().IfInGame; ++frame) {
+      game_->Frame();
+    }
+    ASSERT_TRUE(MergeGlobalData::GetInstance().IfInGame);
+    game_->Wait(0.5);
+  }
+  // Past the tutorial, at level 12, with gems, 900 coins and six empty cells.
+  void StartReturning(int gems) {
+    Start();
+    auto& save = GameFrameWork::UserFileData::GetInstance();
+    save.SetIntForKey("id_14", 50);
+    save.SetIntForKey("id_2_0", 12);
+    save.SetIntForKey("id_10", gems);
+    save.SetFloatForKey("id_9_1", 900);
+    save.SetIntForKey("id_9_2", 64);
+    save.SetBoolForKey("id_17", true);
+    save.SetStringForKey("id_3_0", "11*9-11*8-11*3-11*5,11*9-11*10-10*0-10*0,10*0-10*0-10*0-10*0");
+    game_.reset();
+    Start();
+  }
+  void Tap(const std::string& path) {
+    const auto found = game_->Find(path);
+    ASSERT_FALSE(found.empty()) << path;
+    game_->Tap(found.at(0).position);
+  }
+  int Saved(const std::string& key) const {
+    return std::atoi(game_->SavedValue(key).value_or("0").c_str());
+  }
+
+  testing_support::LogGuard log_;
+  engine::test_support::TempFolder folder_;
+  std::unique_ptr<drive::Harness> game_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ChestsByTouch,
+                         ::testing::Values(Shape{"Standard", {1080, 1920}},
+                                           Shape{"Tall", {1080, 2340}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(ChestsByTouch, AGoldChestForGemsThenABoostForGems) {
+  StartReturning(15);
+  GameFrameWork::Messenger::Broadcast(GameProject::MergeMsg::MSG_SHOW_GAME_CHEST, 3, 1);
+  game_->Wait(0.5);
+  Tap("AskChestOpenLayer/okbt");
+  game_->Wait(0.5);
+  EXPECT_EQ(Saved("id_10"), 5) << "the gold chest costs 10 gems";
+
+  engine::Node* box =
+      GameFrameWork::UIManager::GetInstance().ShowUIForms("GameboxLayer", "merge_ui_1");
+  ASSERT_NE(box, nullptr);
+  int gems = 5;
+  int workers = 0;
+  for (const GameProject::CarType& card : box->GetComponent<GameProject::GameboxLayer>()->Cards()) {
+    if (card.type == GameProject::CarType::kGems) gems += static_cast<int>(card.num);
+    if (card.type == GameProject::CarType::kRole) ++workers;
+  }
+  game_->Wait(9);
+  Tap("GameboxLayer/getbt");
+  game_->Wait(2);
+  EXPECT_TRUE(game_->Find("GameboxLayer").empty());
+  EXPECT_EQ(Saved("id_10"), gems);
+  EXPECT_EQ(Boxes(game_->SavedValue("id_3_0").value_or("")), workers);
+  EXPECT_GT(MergeGlobalData::GetInstance().GetPlayerCoins(), GameProject::MergeCoin(900.0))
+      << "coins were won";
+
+  Tap("videobonus");
+  game_->Wait(0.5);
+  Tap("BoostLayer/getbt");
+  game_->Wait(1.5);
+  EXPECT_TRUE(game_->Find("BoostLayer").empty());
+  EXPECT_EQ(Saved("id_10"), gems - 5);
+  const auto caption = game_->Find("videobonustimestr");
+  ASSERT_FALSE(caption.empty());
+  EXPECT_EQ(caption.at(0).text.value_or("").substr(0, 2), "1:") << "the boost counts down";
+}
+
+}  // namespace
