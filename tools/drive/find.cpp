@@ -11,24 +11,24 @@
 namespace drive {
 namespace {
 
-// The camera that looks at the scene: the first active one that does not paint the canvases.
+// The camera that looks at the scene: of the active ones that do not paint the canvases, the
+// one drawn last, so that a backdrop drawn behind the scene is never taken for it.
 const engine::Camera* SceneCamera(const engine::World& world) {
   struct Walk {
-    static const engine::Camera* In(const engine::Node& node) {
-      if (!node.active_in_hierarchy()) return nullptr;
+    static void In(const engine::Node& node, const engine::Camera*& best) {
+      if (!node.active_in_hierarchy()) return;
       if (auto* camera = node.GetComponent<engine::Camera>()) {
-        if (camera->enabled() && !camera->canvas) return camera;
+        if (camera->enabled() && !camera->IsCanvasCamera() &&
+            (best == nullptr || camera->depth > best->depth)) {
+          best = camera;
+        }
       }
-      for (const engine::Node* c : node.children()) {
-        if (const engine::Camera* found = In(*c)) return found;
-      }
-      return nullptr;
+      for (const engine::Node* c : node.children()) In(*c, best);
     }
   };
-  for (const engine::Node* root : world.roots()) {
-    if (const engine::Camera* camera = Walk::In(*root)) return camera;
-  }
-  return nullptr;
+  const engine::Camera* best = nullptr;
+  for (const engine::Node* root : world.roots()) Walk::In(*root, best);
+  return best;
 }
 
 FoundNode Describe(const engine::World& world, const engine::Node& node) {

@@ -1,0 +1,362 @@
+// The island as a returning player meets it: the view turns under one finger and coasts, two
+// fingers bring it in and out, the HUD's camera button glides it back, and the island stays above
+// the board at every zoom and pitch; chests pop in, shake, answer a tap and expire; the lake
+// dragon brings the lake chest; a boost lights the volcano, changes the music and sends a flock
+// that pays, and the mountain is still again once the fire is over.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "drive/harness.h"
+#include "engine/core/temp_folder.h"
+#include "engine/motion/animator.h"
+#include "engine/scene/node.h"
+#include "framework/ab_audio_manager_depend.h"
+#include "framework/messenger.h"
+#include "framework/user_file_data.h"
+#include "merge/state/merge_def.h"
+#include "merge/state/merge_global_data.h"
+#include "merge/state/merge_msg.h"
+#include "mining/box_dragon_system.h"
+#include "mining/camera_rotate.h"
+#include "mining/chest_box_base.h"
+#include "mining/collect_new_scene.h"
+#include "mining/merge_logic_manager.h"
+#include "mining/scene_process_manager.h"
+#include "mining/worker_dragon_system.h"
+#include "support/log_guard.h"
+
+namespace {
+
+using CollectLogic::CameraRotate;
+using CollectLogic::ChestBoxBase;
+using CollectLogic::CollectNewScene;
+using GameFrameWork::Single;
+using GameProject::MergeGlobalData;
+namespace Msg = GameProject::MergeMsg;
+
+constexpr double kClock = 1700000000;
+constexpr int kTutorialDone = 50;
+constexpr float kDefaultPitch = -28.3f;
+constexpr float kDefaultYaw = -41.13653f;
+constexpr float kDefaultDistance = 231.7f;
+
+std::string PackageFolder() {
+  const char* folder = std::getenv("OREBRIGHT_PACKAGE");
+  return folder ? folder : "package";
+}
+
+struct Shape {
+  const char* name;
+  engine::Vec2 screen;
+};
+
+class IslandScene : public ::testing::TestWithParam<Shape> {
+ protected:
+  // A returning player at `level` with an empty board.
+  void StartAt(int level) {
+    Start();
+    auto& save = GameFrameWork::UserFileData::GetInstance();
+    save.SetIntForKey("id_14", kTutorialDone);
+    save.SetIntForKey("id_2_0", level);
+    save.SetStringForKey("id_3_0", "10*0-10*0-10*0-10*0,10*0-10*0-10*0-10*0,10*0-10*0-0*0-0*0");
+    game_.reset();
+    Start();
+  }
+  void Start() {
+    drive::HarnessOptions options;
+    options.data_dir = folder_.path();
+    options.package_dir = PackageFolder();
+    options.screen = GetParam().screen;
+    options.clock = kClock;
+    game_ = std::make_unique<drive::Harness>(options);
+    std::string error;
+    ASSERT_TRUE(game_->Start(error)) << error;
+    for (int frame = 0; frame < 60 * 10 && !MergeGlobalData::GetInstance().IfInGame; ++frame) {
+      game_->Frame();
+    }
+    ASSERT_TRUE(MergeGlobalData::GetInstance().IfInGame);
+    game_->Wait(0.5);
+  }
+  static CollectNewScene& Scene() {
+    return dynamic_cast<CollectNewScene&>(
+        *Single<CollectLogic::MergeLogicManager>::m_Instance().scene());
+  }
+  static CameraRotate& Camera() {
+    return *Single<CollectLogic::SceneProcessManager>::m_Instance().GetCameraRotate();
+  }
+  float Height() const { return GetParam().screen.y; }
+  // The board's view line in screen pixels from the bottom.
+  float ViewLine() const {
+    return GameProject::MergeDef::GetInstance().ShowGameViewPortY * Height();
+  }
+  // One finger moved through `steps` frames, then lifted.
+  void Stroke(engine::Vec2 from, engine::Vec2 to, int steps = 15) {
+    game_->Down(0, from);
+    for (int i = 1; i <= steps; ++i) {
+      game_->Move(0, from + (to - from) * (static_cast<float>(i) / steps));
+    }
+    game_->Up(0);
+  }
+  // Two fingers about the middle of the scene part, from one half-spread to another.
+  void Pinch(float fromHalf, float toHalf) {
+    const float y = Height() * 0.8f;
+    game_->Down(0, {540 - fromHalf, y});
+    game_->Down(1, {540 + fromHalf, y});
+    for (int i = 1; i <= 20; ++i) {
+      const float half = fromHalf + (toHalf - fromHalf) * (static_cast<float>(i) / 20);
+      game_->Move(0, {540 - half, y});
+      game_->Move(1, {540 + half, y});
+    }
+    game_->Up(0);
+    game_->Up(1);
+    game_->Wait(0.2);
+  }
+  // Where the view is centred: the pivot the camera turns round.
+  float PivotHeight() const { return game_->Find("CameraCenter/CameraPivot").at(0).position.y; }
+  // The lowest place on screen of the island's landmarks, in pixels from the bottom.
+  float LowestLandmark() const {
+    float lowest = 1e9f;
+    for (const char* path : {"ground/chest1", "ground/chest2", "ground/chest3", "ground/chest4",
+                             "CollectRoot/textEffectPoint"}) {
+      for (const drive::FoundNode& found : game_->Find(path)) {
+        lowest = std::min(lowest, found.position.y);
+      }
+    }
+    return lowest;
+  }
+  // Pictures for a person to look at, when a folder is named for them.
+  void Picture(const std::string& name) {
+    const char* folder = std::getenv("OREBRIGHT_SHOTS");
+    if (folder == nullptr) return;
+    std::string error;
+    EXPECT_TRUE(
+        game_->Shot(std::string(folder) + "/" + GetParam().name + "_" + name + ".png", error))
+        << error;
+  }
+  // Where a chest's body is on screen: halfway from its foot to its hint.
+  engine::Vec2 ChestOnScreen(int slot) const {
+    const std::string anchor = "ground/chest" + std::to_string(slot);
+    const std::vector<drive::FoundNode> finger = game_->Find(anchor + "/finger");
+    const std::vector<drive::FoundNode> foot = game_->Find(anchor);
+    EXPECT_FALSE(finger.empty());
+    EXPECT_FALSE(foot.empty());
+    return (finger.at(0).position + foot.at(0).position) * 0.5f;
+  }
+
+  testing_support::LogGuard log_;
+  engine::test_support::TempFolder folder_;
+  std::unique_ptr<drive::Harness> game_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, IslandScene,
+                         ::testing::Values(Shape{"Standard", {1080, 1920}},
+                                           Shape{"Tall", {1080, 2340}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(IslandScene, TheViewTurnsCoastsPinchesAndGlidesBackOnTheCameraButton) {
+  StartAt(8);
+  CameraRotate& camera = Camera();
+  EXPECT_NEAR(camera.GetRotationX(), kDefaultPitch, 1e-3);
+  EXPECT_NEAR(camera.GetRotationY(), kDefaultYaw, 1e-3);
+
+  const float y = Height() * 0.8f;
+  Stroke({300, y}, {340, y});
+  const float lifted = camera.GetRotationY();
+  EXPECT_GT(lifted, kDefaultYaw + 1) << "a drag to the right turns the view";
+  game_->Wait(0.1);
+  EXPECT_GT(camera.GetRotationY(), lifted) << "and it coasts on after the lift";
+  game_->Wait(0.6);
+  const float stopped = camera.GetRotationY();
+  game_->Wait(0.5);
+  EXPECT_FLOAT_EQ(camera.GetRotationY(), stopped) << "and comes to rest within half a second";
+
+  Stroke({300, ViewLine() - 200}, {800, ViewLine() - 200});
+  game_->Wait(1);
+  EXPECT_FLOAT_EQ(camera.GetRotationY(), stopped) << "a drag on the board leaves the view";
+
+  // The far end, then the near end of the zoom, each at both ends of the pitch; from afar the
+  // whole island stays above the board.
+  struct Extreme {
+    const char* name;
+    float fromHalf, toHalf;
+    float dy;
+    bool far;
+  };
+  const Extreme extremes[] = {
+      {"far_low", 450, 60, -300, true},
+      {"far_high", 450, 60, 300, true},
+      {"near_low", 60, 450, -300, false},
+      {"near_high", 60, 450, 300, false},
+  };
+  for (const Extreme& e : extremes) {
+    SCOPED_TRACE(e.name);
+    for (int i = 0; i < 4; ++i) Pinch(e.fromHalf, e.toHalf);
+    Stroke({540, Height() * 0.75f}, {540, Height() * 0.75f + e.dy}, 10);
+    game_->Wait(1);
+    EXPECT_GE(camera.GetRotationX(), camera.MinRoateX);
+    EXPECT_LE(camera.GetRotationX(), camera.MaxRoateX);
+    EXPECT_GE(camera.GetDistance(), camera.minDistance);
+    EXPECT_LE(camera.GetDistance(), camera.maxDistance);
+    if (e.far) {
+      EXPECT_GT(LowestLandmark(), ViewLine())
+          << "pitch " << camera.GetRotationX() << " distance " << camera.GetDistance();
+    }
+    std::printf("%s: pitch %.2f distance %.1f, pivot at %.0f px, view line %.0f px\n", e.name,
+                camera.GetRotationX(), camera.GetDistance(), PivotHeight(), ViewLine());
+    Picture(e.name);
+  }
+  EXPECT_NEAR(camera.GetDistance(), camera.minDistance, 1e-3) << "spreading brings it in";
+
+  game_->Tap(game_->Find("fixscenebt").at(0).position);
+  game_->Wait(0.7);
+  EXPECT_NEAR(camera.GetRotationX(), kDefaultPitch, 1e-3);
+  EXPECT_NEAR(camera.GetRotationY(), kDefaultYaw, 1e-3);
+  EXPECT_NEAR(camera.GetDistance(), kDefaultDistance, 1e-3);
+  EXPECT_GT(LowestLandmark(), ViewLine());
+  Picture("default");
+}
+
+TEST_P(IslandScene, AChestPopsInShakesAnswersATapAndOneLeftAloneExpires) {
+  StartAt(8);
+  std::vector<std::pair<int, int>> opened;
+  GameFrameWork::Messenger::AddListener(
+      Msg::MSG_SHOW_GAME_CHEST, GameFrameWork::MsgCallback<int, int>([&opened](int type, int slot) {
+        opened.emplace_back(type, slot);
+      }));
+  CollectNewScene& scene = Scene();
+
+  scene.CreateChestBox(2, 1);
+  ChestBoxBase& chest = *scene.chestBoxList[0];
+  EXPECT_NEAR(chest.mSceneObject->local_scale().x, 0, 1e-3) << "it pops in from nothing";
+  game_->Wait(0.7);
+  EXPECT_NEAR(chest.mSceneObject->local_scale().x, 4, 1e-3);
+  game_->Tap(ChestOnScreen(1));
+  EXPECT_TRUE(opened.empty()) << "not while its hint fades in";
+  game_->Wait(0.6);
+  ASSERT_TRUE(chest.isCouldClick);
+
+  bool shook = false;
+  for (int frame = 0; frame < 60 * 7 && !shook; ++frame) {
+    game_->Frame();
+    shook = chest.mChestBoxAmt->CurrentStateIs("idle");
+  }
+  EXPECT_TRUE(shook) << "it shakes within six seconds";
+  Picture("chest");
+
+  game_->Tap(ChestOnScreen(1));
+  ASSERT_EQ(opened, (std::vector<std::pair<int, int>>{{2, 1}})) << "a tap opens its dialog";
+  // The dialog is open: the chest is held however long the player takes.
+  log_.TakeErrors();
+  game_->Wait(70);
+  EXPECT_EQ(scene.NormalChestCount(), 1);
+  GameFrameWork::Messenger::Broadcast(Msg::MSG_HIDE_GAME_CHEST, 1);
+  game_->Frame();
+  EXPECT_EQ(scene.NormalChestCount(), 0) << "the dialog's answer takes it away";
+  EXPECT_EQ(scene.chestBoxList[0], nullptr);
+
+  scene.CreateChestBox(1, 2);
+  engine::Ref<engine::Node> model = scene.chestBoxList[1]->mSceneObject;
+  game_->Wait(58);
+  EXPECT_EQ(scene.NormalChestCount(), 1);
+  game_->Wait(10);
+  EXPECT_EQ(scene.NormalChestCount(), 0) << "left alone, it goes after a minute";
+  EXPECT_FALSE(model->active_self());
+}
+
+TEST_P(IslandScene, TheLakeDragonBringsTheLakeChestFromLevelSeven) {
+  StartAt(7);
+  CollectNewScene& scene = Scene();
+  std::vector<std::pair<int, int>> opened;
+  GameFrameWork::Messenger::AddListener(
+      Msg::MSG_SHOW_GAME_CHEST, GameFrameWork::MsgCallback<int, int>([&opened](int type, int slot) {
+        opened.emplace_back(type, slot);
+      }));
+  engine::Node& dragon = *Scene().Root().Find("sceneActive/boxDragon");
+  EXPECT_FALSE(dragon.active_self());
+
+  int seconds = 0;
+  for (; seconds < 301 && scene.SpecialChestCount() == 0; ++seconds) game_->Wait(1);
+  EXPECT_GE(seconds, 119);
+  ASSERT_EQ(scene.SpecialChestCount(), 1) << "within five minutes";
+  EXPECT_TRUE(dragon.active_self()) << "the dragon carries it in";
+  ChestBoxBase& chest = *scene.chestBoxList[3];
+  EXPECT_FALSE(chest.isCouldClick);
+  game_->Wait(1);
+  Picture("lake_dragon");
+  int carried = 0;
+  for (; carried < 60 && !chest.isCouldClick; ++carried) game_->Wait(0.5);
+  ASSERT_TRUE(chest.isCouldClick) << "it is set down and can be tapped";
+  EXPECT_NEAR(chest.mExistTimer, 60, 1) << "its minute starts once it is down";
+  const engine::Vec3 spot = scene.Root().Find("ground/chest4/chestPos")->position();
+  const engine::Vec3 at = chest.mSceneObject->position();
+  EXPECT_LT(std::hypot(at.x - spot.x, at.z - spot.z), 0.5f);
+  Picture("lake_chest");
+
+  game_->Tap(ChestOnScreen(4));
+  EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{4, 4}}));
+  log_.TakeErrors();
+  std::printf("lake chest after %d s, set down %.1f s later\n", seconds, carried * 0.5);
+}
+
+TEST_P(IslandScene, ABoostLightsTheVolcanoChangesTheMusicAndSendsAFlockThatPays) {
+  StartAt(8);
+  double paid = 0;
+  int payments = 0;
+  GameFrameWork::Messenger::AddListener(Msg::MSG_WORK_EARN_COINS,
+                                        GameFrameWork::MsgCallback<double>([&](double coins) {
+                                          paid += coins;
+                                          ++payments;
+                                        }));
+  CollectNewScene& scene = Scene();
+  auto& audio = GameFrameWork::ABAudioManagerDepend::m_Instance();
+  engine::Node& volcano = *scene.Root().Find("ground/scene/huoshan");
+  EXPECT_FALSE(volcano.GetComponent<engine::Animator>()->enabled());
+  EXPECT_EQ(audio.CurMusicName, "audio_bgm_01");
+
+  // As the boost's screen does once its video has finished.
+  MergeGlobalData& state = MergeGlobalData::GetInstance();
+  state.SetVideoBonus();
+  GameFrameWork::Messenger::Broadcast(Msg::MSG_BONUS_UNLOCK_TYPE_1);
+  GameFrameWork::Messenger::Broadcast(Msg::MSG_BONUS_UNLOCK_TYPE_1_EFFECT);
+  game_->Wait(1);
+  EXPECT_TRUE(volcano.GetComponent<engine::Animator>()->enabled());
+  EXPECT_EQ(audio.CurMusicName, "audio_scene_video_bgm");
+  const double pass = state.GetVideoBounsDragonPrice(0);
+
+  bool shook = false;
+  double flown = 1;
+  const CollectLogic::WorkerDragonSystem& flock = *scene.GetWorkerDragonSystem();
+  auto flying = [&flock] {
+    for (const auto& unit : flock.Units()) {
+      if (unit->Phase() != 0) return true;
+    }
+    return false;
+  };
+  for (; flown < 120 && (flying() || flock.CurDragonCount() < 3); flown += 0.25) {
+    game_->Wait(0.25);
+    shook = shook || scene.IsShakeMountain();
+    if (std::abs(flown - 8) < 0.1) Picture("flock");
+  }
+  EXPECT_FALSE(flying()) << "the flock has flown home";
+  EXPECT_TRUE(shook) << "the mountain shook under the fire";
+  game_->Wait(1);
+  EXPECT_FALSE(scene.IsShakeMountain()) << "and is still after it";
+  EXPECT_EQ(payments, 3 * flock.WorkTime()) << "every dragon pays each pass";
+  EXPECT_NEAR(paid, payments * std::max(pass, 1.0), 1e-6 * paid);
+  std::printf("flock of 3 flew %.2f s and paid %d x %.0f\n", flown, payments, pass);
+
+  GameFrameWork::Messenger::Broadcast(Msg::MSG_BONUS_CANCEL_TYPE_1);
+  game_->Wait(1);
+  EXPECT_FALSE(volcano.GetComponent<engine::Animator>()->enabled());
+  EXPECT_EQ(audio.CurMusicName, "audio_bgm_01");
+}
+
+}  // namespace
