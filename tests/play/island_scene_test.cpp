@@ -9,8 +9,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -357,6 +361,102 @@ TEST_P(IslandScene, ABoostLightsTheVolcanoChangesTheMusicAndSendsAFlockThatPays)
   game_->Wait(1);
   EXPECT_FALSE(volcano.GetComponent<engine::Animator>()->enabled());
   EXPECT_EQ(audio.CurMusicName, "audio_bgm_01");
+}
+
+}  // namespace
+
+namespace {
+
+// A copy of the content with one thing taken out, baked into a package of its own.
+class DamagedIsland : public ::testing::Test {
+ protected:
+  struct Damage {
+    const char* name;
+    const char* file;
+    const char* from;
+    const char* to;
+    const char* named;
+  };
+  std::string Bake(const Damage& d) {
+    const std::string content = folder_.File(std::string(d.name) + "_content");
+    const std::string package = folder_.File(std::string(d.name) + "_package");
+    std::filesystem::copy(OREBRIGHT_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    const std::string file = content + "/" + d.file;
+    std::ifstream in(file);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::size_t at = text.find(d.from);
+    EXPECT_NE(at, std::string::npos) << d.from;
+    if (at != std::string::npos) text.replace(at, std::string_view(d.from).size(), d.to);
+    std::ofstream(file) << text;
+    const std::string command = std::string("'") + OREBRIGHT_PACK_PROGRAM + "' --content '" +
+                                content + "' --out '" + package + "' > /dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return package;
+  }
+  std::unique_ptr<drive::Harness> Start(const std::string& package, const std::string& data) {
+    drive::HarnessOptions options;
+    options.data_dir = data;
+    options.package_dir = package;
+    options.clock = kClock;
+    auto game = std::make_unique<drive::Harness>(options);
+    std::string error;
+    EXPECT_TRUE(game->Start(error)) << error;
+    game->Wait(10);
+    return game;
+  }
+  // The errors logged so far, on one line each.
+  std::string Errors() {
+    std::string all;
+    for (const std::string& e : log_.TakeErrors()) all += e + "\n";
+    return all;
+  }
+
+  testing_support::LogGuard log_;
+  engine::test_support::TempFolder folder_;
+};
+
+TEST_F(DamagedIsland, AMissingSceneMarkerRouteOrClipStopsTheLoadingWithItsName) {
+  const Damage damages[] = {
+      {"marker", "scenes/GameScene.template.yaml", "- {name: chest3, position",
+       "- {name: x, position", "\"CollectRoot/ground/chest3\""},
+      {"route", "scenes/GameScene.template.yaml", "- name: \"2\"", "- name: \"7\"", "\"path/7\""},
+      {"clip", "collect_scene/flock_flight.anim.yaml", "Circle2: {clip: Circle2}", "",
+       "clip \"Circle2\""},
+  };
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.name);
+    const std::string package = Bake(d);
+    std::unique_ptr<drive::Harness> game =
+        Start(package, folder_.File(std::string(d.name) + "_data"));
+    const std::string errors = Errors();
+    EXPECT_NE(errors.find(d.named), std::string::npos) << errors;
+    EXPECT_FALSE(MergeGlobalData::GetInstance().IfInGame) << "the loading does not hand over";
+    game->Wait(5);
+    EXPECT_EQ(Errors(), "") << "and nothing else goes wrong while it waits";
+  }
+}
+
+TEST_F(DamagedIsland, AMissingWorkerRowIsNamedAtLoadAndSendingThatWorkerCrashesNothing) {
+  const std::string package =
+      Bake({"row", "resources/CsvConfig/Collect/worker.csv", "\n5,5,", "\n#5,5,", ""});
+  const std::string data = folder_.File("row_data");
+  {
+    std::unique_ptr<drive::Harness> game = Start(package, data);
+    auto& save = GameFrameWork::UserFileData::GetInstance();
+    save.SetIntForKey("id_14", kTutorialDone);
+    save.SetIntForKey("id_2_0", 8);
+    save.SetStringForKey("id_3_0", "11*5-10*0-10*0-10*0,10*0-10*0-10*0-10*0,10*0-10*0-0*0-0*0");
+  }
+  log_.TakeErrors();
+  std::unique_ptr<drive::Harness> game = Start(package, data);
+  EXPECT_NE(Errors().find("no row for worker 5"), std::string::npos);
+  ASSERT_TRUE(MergeGlobalData::GetInstance().IfInGame);
+  const engine::Vec2 cell = game->Find("mergeroot/Stage").at(0).position;
+  game->Drag(cell, {540, 1600});
+  game->Wait(20);
+  std::printf("sending worker 5 without its row: %s board %s\n", Errors().c_str(),
+              game->SavedValue("id_3_0").value_or("").c_str());
+  EXPECT_EQ(game->Find("mergeroot/Stage").size(), 12u);
 }
 
 }  // namespace
