@@ -310,6 +310,13 @@ TEST_P(IslandScene, TheLakeDragonBringsTheLakeChestFromLevelSeven) {
   std::printf("lake chest after %d s, set down %.1f s later\n", seconds, carried * 0.5);
 }
 
+TEST_P(IslandScene, NoLakeChestComesBeforeLevelSeven) {
+  StartAt(6);
+  game_->Wait(310);
+  EXPECT_EQ(Scene().SpecialChestCount(), 0);
+  EXPECT_FALSE(Scene().Root().Find("sceneActive/boxDragon")->active_self());
+}
+
 TEST_P(IslandScene, ABoostLightsTheVolcanoChangesTheMusicAndSendsAFlockThatPays) {
   StartAt(8);
   double paid = 0;
