@@ -258,7 +258,6 @@ TEST_P(IslandScene, AChestPopsInShakesAnswersATapAndOneLeftAloneExpires) {
   game_->Tap(ChestOnScreen(1));
   ASSERT_EQ(opened, (std::vector<std::pair<int, int>>{{2, 1}})) << "a tap opens its dialog";
   // The dialog is open: the chest is held however long the player takes.
-  log_.TakeErrors();
   game_->Wait(70);
   EXPECT_EQ(scene.NormalChestCount(), 1);
   GameFrameWork::Messenger::Broadcast(Msg::MSG_HIDE_GAME_CHEST, 1);
@@ -306,7 +305,11 @@ TEST_P(IslandScene, TheLakeDragonBringsTheLakeChestFromLevelSeven) {
 
   game_->Tap(ChestOnScreen(4));
   EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{4, 4}}));
-  log_.TakeErrors();
+  // Refused in its dialog: it goes, and the next one is on its way.
+  GameFrameWork::Messenger::Broadcast(Msg::MSG_CANCEL_GAME_CHEST, 4);
+  game_->Frame();
+  EXPECT_EQ(scene.SpecialChestCount(), 0);
+  EXPECT_EQ(scene.Events().Count(), 1u);
   std::printf("lake chest after %d s, set down %.1f s later\n", seconds, carried * 0.5);
 }
 
