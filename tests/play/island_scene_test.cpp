@@ -65,12 +65,13 @@ struct Shape {
 class IslandScene : public ::testing::TestWithParam<Shape> {
  protected:
   // A returning player at `level` with an empty board.
-  void StartAt(int level) {
+  void StartAt(int level, const std::string& board =
+                              "10*0-10*0-10*0-10*0,10*0-10*0-10*0-10*0,10*0-10*0-0*0-0*0") {
     Start();
     auto& save = GameFrameWork::UserFileData::GetInstance();
     save.SetIntForKey("id_14", kTutorialDone);
     save.SetIntForKey("id_2_0", level);
-    save.SetStringForKey("id_3_0", "10*0-10*0-10*0-10*0,10*0-10*0-10*0-10*0,10*0-10*0-0*0-0*0");
+    save.SetStringForKey("id_3_0", board);
     game_.reset();
     Start();
   }
@@ -272,6 +273,32 @@ TEST_P(IslandScene, AChestPopsInShakesAnswersATapAndOneLeftAloneExpires) {
   game_->Wait(10);
   EXPECT_EQ(scene.NormalChestCount(), 0) << "left alone, it goes after a minute";
   EXPECT_FALSE(model->active_self());
+}
+
+// Ten workers at the mine for five minutes: from level seven their work brings chests.
+TEST_P(IslandScene, WorkBringsChestsFromLevelSeven) {
+  for (const int level : {6, 8}) {
+    SCOPED_TRACE(level);
+    StartAt(level, "12*3-12*4-12*5-12*6,12*3-12*4-12*5-12*6,12*7-12*8-0*0-0*0");
+    CollectNewScene& scene = Scene();
+    int appeared = 0;
+    ChestBoxBase* seen[3] = {};
+    for (int second = 0; second < 300; ++second) {
+      game_->Wait(1);
+      for (int slot = 0; slot < 3; ++slot) {
+        ChestBoxBase* now = scene.chestBoxList[slot].get();
+        if (now != nullptr && now != seen[slot]) ++appeared;
+        seen[slot] = now;
+      }
+    }
+    if (level < 7) {
+      EXPECT_EQ(appeared, 0);
+    } else {
+      EXPECT_GT(appeared, 0);
+    }
+    std::printf("level %d: %d chests in five minutes of ten workers\n", level, appeared);
+    game_.reset();
+  }
 }
 
 TEST_P(IslandScene, TheLakeDragonBringsTheLakeChestFromLevelSeven) {
