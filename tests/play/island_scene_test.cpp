@@ -4,6 +4,8 @@
 // dragon brings the lake chest; a boost lights the volcano, changes the music and sends a flock
 // that pays, and the mountain is still again once the fire is over.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "desktop/child_process.h"
+#include "desktop/x_display.h"
 #include "drive/harness.h"
 #include "engine/core/temp_folder.h"
 #include "engine/motion/animator.h"
@@ -36,6 +40,10 @@
 #include "mining/scene_process_manager.h"
 #include "mining/worker_dragon_system.h"
 #include "support/log_guard.h"
+
+// Last: its macros would clash with the names above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace {
 
@@ -494,6 +502,120 @@ TEST_F(DamagedIsland, AMissingWorkerRowIsNamedAtLoadAndSendingThatWorkerCrashesN
   std::printf("sending worker 5 without its row: %s board %s\n", Errors().c_str(),
               game->SavedValue("id_3_0").value_or("").c_str());
   EXPECT_EQ(game->Find("mergeroot/Stage").size(), 12u);
+}
+
+}  // namespace
+
+namespace {
+
+// The real program in its window, on an X server of the test's own: the left button is a finger
+// and the wheel a pinch. The view is read back from the window's pixels.
+class IslandWindow : public ::testing::Test {
+ protected:
+  // A returning player's save, made through the harness in the folder the program will use.
+  void MakeSave() {
+    drive::HarnessOptions options;
+    options.data_dir = data_;
+    options.package_dir = PackageFolder();
+    options.clock = kClock;
+    for (int round = 0; round < 2; ++round) {
+      drive::Harness game(options);
+      std::string error;
+      ASSERT_TRUE(game.Start(error)) << error;
+      game.Wait(8);
+      auto& save = GameFrameWork::UserFileData::GetInstance();
+      save.SetIntForKey("id_14", kTutorialDone);
+      save.SetIntForKey("id_2_0", 8);
+      save.SetStringForKey("id_3_0", "10*0-10*0-10*0-10*0,10*0-10*0-10*0-10*0,10*0-10*0-0*0-0*0");
+    }
+  }
+  // The scene part of the window below the HUD's top row, as grey levels.
+  std::vector<int> Scene() const {
+    ::Display* x = ::XOpenDisplay(display_->name().c_str());
+    EXPECT_NE(x, nullptr);
+    std::vector<int> grey;
+    if (x == nullptr) return grey;
+    const ::Window window = std::stoul(window_, nullptr, 0);
+    const int left = size_.width / 20, top = size_.height / 10;
+    const int width = size_.width * 6 / 10, height = size_.height * 3 / 10;
+    if (::XImage* image = ::XGetImage(x, window, left, top, width, height, AllPlanes, ZPixmap)) {
+      for (int y = 0; y < height; y += 2) {
+        for (int x0 = 0; x0 < width; x0 += 2) {
+          const unsigned long p = XGetPixel(image, x0, y);
+          grey.push_back(static_cast<int>(((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255)) / 3);
+        }
+      }
+      XDestroyImage(image);
+    }
+    ::XCloseDisplay(x);
+    return grey;
+  }
+  static double Difference(const std::vector<int>& a, const std::vector<int>& b) {
+    if (a.size() != b.size() || a.empty()) return 1e9;
+    double sum = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) sum += std::abs(a[i] - b[i]);
+    return sum / static_cast<double>(a.size());
+  }
+  bool Xdotool(std::vector<std::string> args) const { return display_->Xdotool(args); }
+  std::string At(double share, int of) const {
+    return std::to_string(static_cast<int>(share * of));
+  }
+
+  testing_support::LogGuard log_;
+  engine::test_support::TempFolder folder_;
+  std::string data_ = folder_.File("data");
+  std::unique_ptr<desktop_testing::XDisplay> display_;
+  std::string window_;
+  desktop_testing::XDisplay::Size size_;
+};
+
+TEST_F(IslandWindow, TheMouseTurnsTheViewTheWheelMovesItAndTheCameraButtonBringsItBack) {
+  MakeSave();
+  std::string error;
+  display_ = desktop_testing::XDisplay::Start(error);
+  ASSERT_TRUE(display_) << error;
+  desktop_testing::ChildProcess game(
+      {OREBRIGHT_HOST_PROGRAM, "--package", PackageFolder(), "--data-dir", data_},
+      {{"DISPLAY", display_->name()}, {"SDL_AUDIODRIVER", "dummy"}, {"WAYLAND_DISPLAY", ""}});
+  window_ = display_->FindWindow("Orebright", desktop_testing::Seconds(60)).value_or("");
+  ASSERT_FALSE(window_.empty()) << game.err();
+  size_ = display_->WindowSize(window_).value();
+  // The logo and the loading screen, then the island: the HUD reports the login a few seconds
+  // after it opens. (Waiting for a line the program never prints reads its log meanwhile.)
+  for (int i = 0; i < 180 && game.err().find("gga_game_login") == std::string::npos; ++i) {
+    game.WaitForLine("-", desktop_testing::Seconds(0.5));
+  }
+  ASSERT_NE(game.err().find("gga_game_login"), std::string::npos) << game.err();
+  const std::vector<int> start = Scene();
+
+  const std::string y = At(0.2, size_.height);
+  ASSERT_TRUE(
+      Xdotool({"mousemove", "--window", window_, At(0.3, size_.width), y, "mousedown", "1"}));
+  for (const double x : {0.34, 0.38, 0.42, 0.46, 0.5, 0.54}) {
+    ASSERT_TRUE(
+        Xdotool({"mousemove", "--window", window_, At(x, size_.width), y, "sleep", "0.03"}));
+  }
+  ASSERT_TRUE(Xdotool({"mouseup", "1", "sleep", "1.5"}));
+  const std::vector<int> turned = Scene();
+  const double turn = Difference(start, turned);
+
+  ASSERT_TRUE(Xdotool({"mousemove", "--window", window_, At(0.5, size_.width), y}));
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(Xdotool({"click", "4", "sleep", "0.05"}));
+  ::sleep(1);
+  const std::vector<int> nearer = Scene();
+  const double zoom = Difference(turned, nearer);
+
+  // The HUD's camera button, on the right below the settings.
+  ASSERT_TRUE(Xdotool({"mousemove", "--window", window_, At(0.921, size_.width),
+                       At(0.187, size_.height), "click", "1", "sleep", "1.5"}));
+  const double back = Difference(start, Scene());
+  std::printf("view change: turn %.1f, wheel %.1f, back from the default %.1f grey levels\n", turn,
+              zoom, back);
+  EXPECT_GT(turn, 10) << "a drag with the button held turns the view";
+  EXPECT_GT(zoom, 10) << "the wheel brings it in";
+  EXPECT_LT(back, turn / 3) << "the camera button brings back the first view";
+  game.Signal(SIGTERM);
+  EXPECT_EQ(game.WaitForExit(desktop_testing::Seconds(30)), 0) << game.err();
 }
 
 }  // namespace
