@@ -1,8 +1,10 @@
 // The island as a returning player meets it: the view turns under one finger and coasts, two
 // fingers bring it in and out, the HUD's camera button glides it back, and the island stays above
-// the board at every zoom and pitch; chests pop in, shake, answer a tap and expire; the lake
-// dragon brings the lake chest; a boost lights the volcano, changes the music and sends a flock
-// that pays, and the mountain is still again once the fire is over.
+// the board from afar at every pitch; chests pop in, shake, answer a tap and expire, and work
+// brings them from level seven; the lake dragon brings the lake chest; a boost lights the
+// volcano, changes the music and sends a flock that pays, and the mountain is still again once
+// the fire is over. A damaged copy of the content is named at load, and the real window answers
+// the mouse and the wheel.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
