@@ -11,14 +11,15 @@
 namespace drive {
 namespace {
 
-// The camera that looks at the scene: of the active ones that do not paint the canvases, the one
-// drawn last (a backdrop camera is drawn before it).
+// The camera that looks at the scene: of the active ones that do not paint the canvases, the
+// one drawn last, so that a backdrop drawn behind the scene is never taken for it.
 const engine::Camera* SceneCamera(const engine::World& world) {
   struct Walk {
     static void In(const engine::Node& node, const engine::Camera*& best) {
       if (!node.active_in_hierarchy()) return;
       if (auto* camera = node.GetComponent<engine::Camera>()) {
-        if (camera->enabled() && !camera->canvas && (!best || camera->depth > best->depth)) {
+        if (camera->enabled() && !camera->IsCanvasCamera() &&
+            (best == nullptr || camera->depth > best->depth)) {
           best = camera;
         }
       }
