@@ -38,6 +38,7 @@ class GameApp : public engine::App {
   void Resume(engine::World& world) override;
   void Quit(engine::World& world) override;
   bool QuitRequested() const override { return quit_requested_; }
+  std::string FailureReason() const override { return failure_; }
 
  private:
   bool OpenPackage(const engine::AppContext& context, std::string& error);
@@ -48,6 +49,7 @@ class GameApp : public engine::App {
   std::unique_ptr<engine::Package> package_;
   std::unique_ptr<engine::BundleData> resources_;
   bool quit_requested_ = false;
+  std::string failure_;
   // Last, so that the run's objects go before what they borrow.
   std::optional<GameFrameWork::RunScope> run_;
 };
@@ -103,8 +105,13 @@ bool GameApp::Start(engine::World& world, const engine::AppContext& context, std
 
   run_.emplace();
   quit_requested_ = false;
+  failure_.clear();
   GameProject::ScreenServices::GetInstance().SetQuit([this] {
     engine::LogInfo("The player leaves the game");
+    quit_requested_ = true;
+  });
+  GameProject::ScreenServices::GetInstance().SetStop([this](std::string_view reason) {
+    failure_ = "The game's package is damaged: " + std::string(reason);
     quit_requested_ = true;
   });
   // Popups hold the mining scene's camera and taps through the scene process switch.

@@ -7,6 +7,7 @@
 
 #include "app/game_run.h"
 #include "app/scene_loader.h"
+#include "engine/core/log.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -18,6 +19,7 @@
 #include "merge/state/merge_def.h"
 #include "merge/state/merge_global_data.h"
 #include "mining/scene_process_manager.h"
+#include "screens/screen_services.h"
 
 namespace GameProject {
 namespace {
@@ -232,8 +234,14 @@ engine::Routine LoadingLayer::LoadRres() {
   }
 
   // 7. The scene start-up: the scene camera and input are bound, then the main loop's own
-  // start-up runs. A scene that lacks a part stops here with an error naming it.
-  GameFrameWork::Single<CollectLogic::SceneProcessManager>::m_Instance().Init();
+  // start-up runs. A scene that lacks a part ends the game here with an error naming it.
+  try {
+    GameFrameWork::Single<CollectLogic::SceneProcessManager>::m_Instance().Init();
+  } catch (const std::exception& e) {
+    engine::LogError(std::string("The game scene cannot start: ") + e.what());
+    ScreenServices::GetInstance().StopApplication(e.what());
+    co_return;
+  }
   FillTo(1, kTickFill);
   co_await Seconds(kTickFill);
 

@@ -112,7 +112,8 @@ int RunHost(const HostOptions& options, const AppFactory& make_app) {
     if (app->Start(*world, context, error)) {
       FrameLoop({options, *window, *painter, sound.get(), *plugin, *bridge, *world, *app}).Run();
       app->Quit(*world);
-      ran = true;
+      error = app->FailureReason();
+      ran = error.empty();
     }
   } catch (const std::exception& e) {
     // The game's own callbacks are guarded by the engine; this is what escaped them.

@@ -21,6 +21,10 @@ ScreenServices::ScreenServices()
         GameFrameWork::Single<GameFrameWork::ABAudioManagerDepend>::m_Instance().AddSound(clip, 1);
       }),
       quit_([] { engine::LogError("The application cannot quit: the host installed no quit"); }),
+      stop_([](std::string_view reason) {
+        engine::LogError("The application cannot stop (" + std::string(reason) +
+                         "): the host installed no stop");
+      }),
       pauseScene_([](bool) {}),
       resumeScene_([] {}),
       event_([](std::string_view name, const std::vector<std::string>& properties,

@@ -23,6 +23,8 @@ class ScreenServices {
   void PlaySound(std::string_view clip) const { playSound_(clip); }
   // Ends the application at once; nothing is saved here beyond what the save store holds.
   void QuitApplication() const { quit_(); }
+  // Ends the application because it cannot go on; `reason` is the one line the host reports.
+  void StopApplication(std::string_view reason) const { stop_(reason); }
 
   // Stops the scene camera's orbit and the scene's taps (byPopup: a popup asks). Calls do not
   // nest: one resume undoes any number of pauses.
@@ -48,6 +50,7 @@ class ScreenServices {
 
   void SetSoundPlayer(std::function<void(std::string_view)> play) { playSound_ = std::move(play); }
   void SetQuit(std::function<void()> quit) { quit_ = std::move(quit); }
+  void SetStop(std::function<void(std::string_view)> stop) { stop_ = std::move(stop); }
   void SetSceneControl(std::function<void(bool)> pause, std::function<void()> resume) {
     pauseScene_ = std::move(pause);
     resumeScene_ = std::move(resume);
@@ -62,6 +65,7 @@ class ScreenServices {
  private:
   std::function<void(std::string_view)> playSound_;
   std::function<void()> quit_;
+  std::function<void(std::string_view)> stop_;
   std::function<void(bool)> pauseScene_;
   std::function<void()> resumeScene_;
   EventSender event_;

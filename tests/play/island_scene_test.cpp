@@ -462,7 +462,7 @@ class DamagedIsland : public ::testing::Test {
   engine::test_support::TempFolder folder_;
 };
 
-TEST_F(DamagedIsland, AMissingSceneMarkerRouteOrClipStopsTheLoadingWithItsName) {
+TEST_F(DamagedIsland, AMissingSceneMarkerRouteOrClipEndsTheGameAtLoadWithItsName) {
   const Damage damages[] = {
       {"marker", "scenes/GameScene.template.yaml", "- {name: chest3, position",
        "- {name: x, position", "\"CollectRoot/ground/chest3\""},
@@ -478,8 +478,10 @@ TEST_F(DamagedIsland, AMissingSceneMarkerRouteOrClipStopsTheLoadingWithItsName) 
     const std::string errors = Errors();
     EXPECT_NE(errors.find(d.named), std::string::npos) << errors;
     EXPECT_FALSE(MergeGlobalData::GetInstance().IfInGame) << "the loading does not hand over";
+    EXPECT_TRUE(game->QuitRequested()) << "the game ends";
+    EXPECT_NE(game->FailureReason().find(d.named), std::string::npos) << game->FailureReason();
     game->Wait(5);
-    EXPECT_EQ(Errors(), "") << "and nothing else goes wrong while it waits";
+    EXPECT_EQ(Errors(), "") << "and nothing else goes wrong";
   }
 }
 

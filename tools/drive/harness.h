@@ -85,6 +85,8 @@ class Harness {
 
   // The game asked to end (its exit dialog); frames no longer step it.
   bool QuitRequested() const { return app_ && app_->QuitRequested(); }
+  // Why the game stopped itself; empty when it did not, or the player ended it.
+  std::string FailureReason() const { return app_ ? app_->FailureReason() : std::string(); }
 
   engine::World& world() { return *world_; }
   std::size_t LiveTweens() const;

@@ -43,5 +43,9 @@ int main(int argc, char** argv) {
     std::cout << drive::RunCommand(harness, line).dump() << std::endl;
     if (harness.QuitRequested()) break;
   }
+  if (const std::string failure = harness.FailureReason(); !failure.empty()) {
+    std::fprintf(stderr, "orebright-drive: %s\n", failure.c_str());
+    return 1;
+  }
   return 0;
 }

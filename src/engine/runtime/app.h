@@ -32,6 +32,9 @@ class App {
   // The player asked the game to end (its exit dialog). The host checks after each step, stops
   // stepping and quits in good order.
   virtual bool QuitRequested() const { return false; }
+  // Why the game stopped itself (a damaged package found while loading); empty when the player
+  // asked to end. A host reports it as its one line and exits with failure.
+  virtual std::string FailureReason() const { return {}; }
 };
 
 // Made by the game library; a host calls it once per run.
