@@ -42,8 +42,6 @@ constexpr float kShopHintSeconds = 30;
 constexpr int kShopHintTimes = 2;
 const engine::Vec3 kHandPlace{-130, 82, -1000};
 constexpr float kHandTurnDegrees = 212;
-constexpr int kHandSortingOrder = 5;
-constexpr float kHandFrameSeconds = 0.5f;
 // The one scene of the board.
 constexpr int kScene = 0;
 
@@ -145,7 +143,7 @@ void GameBottomLayer::ShopFunc(engine::Node&) {
   const int step = MergeGlobalData::GetInstance().GetNewPlayerGuide();
   if (IsAnyOf(step, {14, 16, 22, 25})) return;
   if (step == 18) Messenger::Broadcast(MergeMsg::MSG_GUIDE_2, 19);
-  if (_guideToShopHand.get() != nullptr) {
+  if (_guideToShopHand.Exists()) {
     RemoveGuideToShopHand();
     _guideToShopUpdateTime = 0;
   }
@@ -236,8 +234,8 @@ void GameBottomLayer::Update(float dt) { CkeckGuideToShopBuyItem(dt); }
 void GameBottomLayer::CkeckGuideToShopBuyItem(float dt) {
   MergeGlobalData& data = MergeGlobalData::GetInstance();
   GameFrameWork::UserFileData& save = GameFrameWork::UserFileData::GetInstance();
-  if (data.IfNewPlayerGuide || _guideToShopHand.get() != nullptr ||
-      data.CurLayerIndex != GameUIDef::MAIN || data.GetNullItemTile() == 0) {
+  if (data.IfNewPlayerGuide || _guideToShopHand.Exists() || data.CurLayerIndex != GameUIDef::MAIN ||
+      data.GetNullItemTile() == 0) {
     return;
   }
   const int shown = save.GetIntForKey(MergeDef::GUIDE_SHOP_TIP, 0);
@@ -260,39 +258,11 @@ void GameBottomLayer::CkeckGuideToShopBuyItem(float dt) {
 
 void GameBottomLayer::CreateGuideToShopBuyItem() {
   engine::Node* shop = FindTheChildNode(node(), "shopbt");
-  if (shop == nullptr) return;
-  engine::Node* hand =
-      BoardServices::GetInstance().Templates().Make(GameUIDef::UILAYER_PATH_HOME, "helphand", shop);
-  if (hand == nullptr) return;
-  _guideToShopHand = hand;
-  hand->set_local_position(kHandPlace);
-  hand->set_local_scale(engine::Vec3(1));
-  hand->set_local_euler_angles(engine::Vec3(0, 0, kHandTurnDegrees));
-  if (auto* canvas = hand->GetComponent<engine::Canvas>())
-    canvas->sorting_order = kHandSortingOrder;
-  engine::Image* image = hand->GetComponent<engine::Image>();
-  const auto frame = [image](const char* sprite) {
-    return [image, sprite] {
-      if (image == nullptr) return;
-      image->sprite = GameFrameWork::ResourcesMgr::GetInstance().LoadSpResource(
-          "merge_ui_tex", "game_mergetex_1", sprite, false, true, false);
-    };
-  };
-  engine::Sequence swap = engine::Tween::Sequence(*hand);
-  swap.AppendInterval(kHandFrameSeconds)
-      .AppendCallback(frame("click_1"))
-      .AppendInterval(kHandFrameSeconds)
-      .AppendCallback(frame("click_2"))
-      .Loops(-1);
-  _guideToShopHandTween = swap;
+  if (shop == nullptr || !_guideToShopHand.Show(*shop, "helphand", kHandPlace, 1)) return;
+  _guideToShopHand.Hand()->set_local_euler_angles(engine::Vec3(0, 0, kHandTurnDegrees));
 }
 
-void GameBottomLayer::RemoveGuideToShopHand() {
-  if (_guideToShopHandTween) _guideToShopHandTween->Kill();
-  _guideToShopHandTween.reset();
-  world().Destroy(_guideToShopHand);
-  _guideToShopHand = nullptr;
-}
+void GameBottomLayer::RemoveGuideToShopHand() { _guideToShopHand.Remove(); }
 
 void GameBottomLayer::MsgGuideShowUI(int which) {
   if (which == 1) ShowChild("shopbt", true);

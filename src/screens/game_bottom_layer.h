@@ -10,6 +10,7 @@
 
 #include "framework/base_ui_form.h"
 #include "framework/msg_callback.h"
+#include "screens/kit/hint_hand.h"
 
 namespace engine {
 class ParticleSystem;
@@ -42,7 +43,7 @@ class GameBottomLayer : public GameFrameWork::BaseUIForm {
 
   int TipIndex() const { return tipIndex; }
   // The hint hand on the shop button, while it is shown.
-  engine::Node* GuideToShopHand() const { return _guideToShopHand.get(); }
+  engine::Node* GuideToShopHand() const { return _guideToShopHand.Hand(); }
 
  protected:
   void Awake() override;
@@ -64,8 +65,7 @@ class GameBottomLayer : public GameFrameWork::BaseUIForm {
   std::vector<engine::ParticleSystem*> quickBtParticle;
   engine::Text* _quickPriceStr = nullptr;
   int tipIndex = 0;
-  engine::Ref<engine::Node> _guideToShopHand;
-  std::optional<engine::Sequence> _guideToShopHandTween;
+  ScreenKit::HintHand _guideToShopHand;
   float _guideToShopUpdateTime = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "framework/resources_mgr.h"
+#include "merge/board/board_services.h"
 #include "merge/state/game_ui_def.h"
 
 namespace GameProject::ScreenKit {
@@ -16,12 +17,8 @@ constexpr float kFrameSeconds = 0.5f;
 bool HintHand::Show(engine::Node& parent, std::string_view templateName, engine::Vec3 at,
                     float scale) {
   if (Exists()) return true;
-  GameFrameWork::ResourcesMgr& resources = GameFrameWork::ResourcesMgr::GetInstance();
-  const engine::NodeData* data = resources.LoadResource<engine::NodeData>(
-      GameUIDef::UILAYER_PATH_HOME, templateName, false, true, false);
-  engine::World* world = engine::World::Current();
-  if (data == nullptr || world == nullptr) return false;
-  engine::Node* hand = world->Instantiate(*data, &parent, templateName);
+  engine::Node* hand = BoardServices::GetInstance().Templates().Make(GameUIDef::UILAYER_PATH_HOME,
+                                                                     templateName, &parent);
   if (hand == nullptr) return false;
   _guideHand = hand;
   hand->set_local_position(at);
