@@ -18,25 +18,18 @@
 #include "merge/state/merge_global_data.h"
 #include "merge/state/merge_msg.h"
 #include "support/log_guard.h"
+#include "support/play_game.h"
 
 namespace {
 
 using GameProject::MergeGlobalData;
+using testing_support::PackageFolder;
+using testing_support::Shape;
 namespace Msg = GameProject::MergeMsg;
 
 constexpr double kClock = 1700000000;
 // Past the last step of the tutorial.
 constexpr int kTutorialDone = 50;
-
-std::string PackageFolder() {
-  const char* folder = std::getenv("OREBRIGHT_PACKAGE");
-  return folder ? folder : "package";
-}
-
-struct Shape {
-  const char* name;
-  engine::Vec2 screen;
-};
 
 // A saved board cell by cell in row order: the level of the item standing or working there,
 // 0 for an empty cell, -1 for a locked one, -2 for a closed box.
@@ -85,10 +78,7 @@ class BoardByTouch : public ::testing::TestWithParam<Shape> {
     game_ = std::make_unique<drive::Harness>(options);
     std::string error;
     ASSERT_TRUE(game_->Start(error)) << error;
-    for (int frame = 0; frame < 60 * 10 && !MergeGlobalData::GetInstance().IfInGame; ++frame) {
-      game_->Frame();
-    }
-    ASSERT_TRUE(MergeGlobalData::GetInstance().IfInGame);
+    testing_support::RunUntilInGame(*game_);
     game_->Wait(0.5);
   }
   void Restart() {
@@ -129,10 +119,8 @@ class BoardByTouch : public ::testing::TestWithParam<Shape> {
   std::unique_ptr<drive::Harness> game_;
 };
 
-INSTANTIATE_TEST_SUITE_P(Shapes, BoardByTouch,
-                         ::testing::Values(Shape{"Standard", {1080, 1920}},
-                                           Shape{"Tall", {1080, 2340}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, BoardByTouch, testing_support::BothShapes(),
+                         testing_support::ShapeName);
 
 // Cells in row order on the small board.
 TEST_P(BoardByTouch, BuyMoveSwapAndMergeToTheTopLevelAndFindItAllAfterARestart) {

@@ -18,15 +18,12 @@
 #include "merge/state/merge_msg.h"
 #include "screens/gamebox_layer.h"
 #include "support/log_guard.h"
+#include "support/play_game.h"
 
 namespace {
 
 using GameProject::MergeGlobalData;
-
-struct Shape {
-  const char* name;
-  engine::Vec2 screen;
-};
+using testing_support::Shape;
 
 // Cells of a saved board that hold a closed box.
 int Boxes(const std::string& saved) {
@@ -46,17 +43,13 @@ class ChestsByTouch : public ::testing::TestWithParam<Shape> {
   void Start() {
     drive::HarnessOptions options;
     options.data_dir = folder_.path();
-    const char* package = std::getenv("OREBRIGHT_PACKAGE");
-    options.package_dir = package ? package : "package";
+    options.package_dir = testing_support::PackageFolder();
     options.screen = GetParam().screen;
     options.clock = 1700000000;
     game_ = std::make_unique<drive::Harness>(options);
     std::string error;
     ASSERT_TRUE(game_->Start(error)) << error;
-    for (int frame = 0; frame < 60 * 10 && !MergeGlobalData::GetInstance().IfInGame; ++frame) {
-      game_->Frame();
-    }
-    ASSERT_TRUE(MergeGlobalData::GetInstance().IfInGame);
+    testing_support::RunUntilInGame(*game_);
     game_->Wait(0.5);
   }
   // Past the tutorial, at level 12, with gems, 900 coins and six empty cells.
@@ -87,10 +80,8 @@ class ChestsByTouch : public ::testing::TestWithParam<Shape> {
   std::unique_ptr<drive::Harness> game_;
 };
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ChestsByTouch,
-                         ::testing::Values(Shape{"Standard", {1080, 1920}},
-                                           Shape{"Tall", {1080, 2340}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, ChestsByTouch, testing_support::BothShapes(),
+                         testing_support::ShapeName);
 
 TEST_P(ChestsByTouch, AGoldChestForGemsThenABoostForGems) {
   StartReturning(15);

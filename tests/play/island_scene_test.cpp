@@ -42,6 +42,7 @@
 #include "mining/scene_process_manager.h"
 #include "mining/worker_dragon_system.h"
 #include "support/log_guard.h"
+#include "support/play_game.h"
 
 // Last: its macros would clash with the names above.
 #include <X11/Xlib.h>
@@ -54,6 +55,8 @@ using CollectLogic::ChestBoxBase;
 using CollectLogic::CollectNewScene;
 using GameFrameWork::Single;
 using GameProject::MergeGlobalData;
+using testing_support::PackageFolder;
+using testing_support::Shape;
 namespace Msg = GameProject::MergeMsg;
 
 constexpr double kClock = 1700000000;
@@ -61,16 +64,6 @@ constexpr int kTutorialDone = 50;
 constexpr float kDefaultPitch = -28.3f;
 constexpr float kDefaultYaw = -41.13653f;
 constexpr float kDefaultDistance = 231.7f;
-
-std::string PackageFolder() {
-  const char* folder = std::getenv("OREBRIGHT_PACKAGE");
-  return folder ? folder : "package";
-}
-
-struct Shape {
-  const char* name;
-  engine::Vec2 screen;
-};
 
 class IslandScene : public ::testing::TestWithParam<Shape> {
  protected:
@@ -94,10 +87,7 @@ class IslandScene : public ::testing::TestWithParam<Shape> {
     game_ = std::make_unique<drive::Harness>(options);
     std::string error;
     ASSERT_TRUE(game_->Start(error)) << error;
-    for (int frame = 0; frame < 60 * 10 && !MergeGlobalData::GetInstance().IfInGame; ++frame) {
-      game_->Frame();
-    }
-    ASSERT_TRUE(MergeGlobalData::GetInstance().IfInGame);
+    testing_support::RunUntilInGame(*game_);
     game_->Wait(0.5);
   }
   static CollectNewScene& Scene() {
@@ -171,10 +161,8 @@ class IslandScene : public ::testing::TestWithParam<Shape> {
   std::unique_ptr<drive::Harness> game_;
 };
 
-INSTANTIATE_TEST_SUITE_P(Shapes, IslandScene,
-                         ::testing::Values(Shape{"Standard", {1080, 1920}},
-                                           Shape{"Tall", {1080, 2340}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, IslandScene, testing_support::BothShapes(),
+                         testing_support::ShapeName);
 
 TEST_P(IslandScene, TheViewTurnsCoastsPinchesAndGlidesBackOnTheCameraButton) {
   StartAt(8);

@@ -25,11 +25,13 @@
 #include "screens/off_line_reward_layer.h"
 #include "screens/screen_services.h"
 #include "support/log_guard.h"
+#include "support/play_game.h"
 
 namespace {
 
 using GameProject::MergeCoin;
 using GameProject::MergeGlobalData;
+using testing_support::PackageFolder;
 namespace Msg = GameProject::MergeMsg;
 namespace Def = GameProject::GameUIDef;
 
@@ -39,11 +41,6 @@ constexpr int kTutorialDone = 50;
 constexpr const char* kWorkingBoard = "12*15-12*15-11*9-11*9,10*0-10*0-10*0-10*0,10*0-10*0-0*0-0*0";
 constexpr int kLongAway = 10000;
 constexpr int kNotAway = -3600;
-
-std::string PackageFolder() {
-  const char* folder = std::getenv("OREBRIGHT_PACKAGE");
-  return folder ? folder : "package";
-}
 
 class RewardScreens : public ::testing::Test {
  protected:
@@ -70,10 +67,7 @@ class RewardScreens : public ::testing::Test {
     game_ = std::make_unique<drive::Harness>(options);
     std::string error;
     ASSERT_TRUE(game_->Start(error)) << error;
-    for (int frame = 0; frame < 60 * 10 && !MergeGlobalData::GetInstance().IfInGame; ++frame) {
-      game_->Frame();
-    }
-    ASSERT_TRUE(MergeGlobalData::GetInstance().IfInGame);
+    testing_support::RunUntilInGame(*game_);
     game_->Wait(0.5);
   }
 

@@ -20,23 +20,16 @@
 #include "merge/state/merge_global_data.h"
 #include "merge/state/merge_msg.h"
 #include "support/log_guard.h"
+#include "support/play_game.h"
 
 namespace {
 
 using GameProject::MergeGlobalData;
+using testing_support::PackageFolder;
+using testing_support::Shape;
 
 constexpr double kClock = 1700000000;
 constexpr int kTutorialDone = 50;
-
-std::string PackageFolder() {
-  const char* folder = std::getenv("OREBRIGHT_PACKAGE");
-  return folder ? folder : "package";
-}
-
-struct Shape {
-  const char* name;
-  engine::Vec2 screen;
-};
 
 // The saved board's cell states in row order.
 std::vector<int> States(const std::string& saved) {
@@ -77,10 +70,7 @@ class ShopByTouch : public ::testing::TestWithParam<Shape> {
     game_ = std::make_unique<drive::Harness>(options);
     std::string error;
     ASSERT_TRUE(game_->Start(error)) << error;
-    for (int frame = 0; frame < 60 * 10 && !MergeGlobalData::GetInstance().IfInGame; ++frame) {
-      game_->Frame();
-    }
-    ASSERT_TRUE(MergeGlobalData::GetInstance().IfInGame);
+    testing_support::RunUntilInGame(*game_);
     game_->Wait(0.5);
   }
   void Tap(const std::string& path) {
@@ -98,10 +88,8 @@ class ShopByTouch : public ::testing::TestWithParam<Shape> {
   std::unique_ptr<drive::Harness> game_;
 };
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ShopByTouch,
-                         ::testing::Values(Shape{"Standard", {1080, 1920}},
-                                           Shape{"Tall", {1080, 2340}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, ShopByTouch, testing_support::BothShapes(),
+                         testing_support::ShapeName);
 
 TEST_P(ShopByTouch, WorkersBoughtArriveOnTheBoardWhenTheShopCloses) {
   Tap("GameBottomLayer/shopbt");

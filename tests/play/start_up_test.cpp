@@ -15,20 +15,17 @@
 #include "framework/user_file_data.h"
 #include "merge/state/merge_global_data.h"
 #include "support/log_guard.h"
+#include "support/play_game.h"
 
 namespace {
 
 using GameProject::MergeGlobalData;
 using GameProject::GameUIDef::OFFLINE;
+using testing_support::PackageFolder;
 
 constexpr double kFirstStart = 1700000000;  // 2023-11-14 22:13:20 on the local clock
 constexpr double kLogoEnds = 2.0;
 constexpr double kLoadingEnds = kLogoEnds + 2.5;
-
-std::string PackageFolder() {
-  const char* folder = std::getenv("OREBRIGHT_PACKAGE");
-  return folder ? folder : "package";
-}
 
 class StartUp : public ::testing::Test {
  protected:
@@ -47,12 +44,7 @@ class StartUp : public ::testing::Test {
   std::string Get(const std::string& key) { return game_->SavedValue(key).value_or("<none>"); }
   bool Shows(const std::string& path) { return !game_->Find(path).empty(); }
   // Runs frames until the game is in front of the player.
-  void WaitForGame() {
-    for (int frame = 0; frame < 60 * 10 && !MergeGlobalData::GetInstance().IfInGame; ++frame) {
-      game_->Frame();
-    }
-    ASSERT_TRUE(MergeGlobalData::GetInstance().IfInGame);
-  }
+  void WaitForGame() { testing_support::RunUntilInGame(*game_); }
 
   testing_support::LogGuard log_;
   engine::test_support::TempFolder folder_;

@@ -24,20 +24,17 @@
 #include "screens/screen_services.h"
 #include "screens/store_scroll_main.h"
 #include "support/log_guard.h"
+#include "support/play_game.h"
 
 namespace {
 
 using GameFrameWork::UIManager;
 using GameProject::MergeGlobalData;
+using testing_support::PackageFolder;
 using IAP = GameProject::MergeDef::IAP_ITEM_ID;
 namespace UI = GameProject::GameUIDef;
 
 constexpr double kClock = 1700000000;
-
-std::string PackageFolder() {
-  const char* folder = std::getenv("OREBRIGHT_PACKAGE");
-  return folder ? folder : "package";
-}
 
 class StoreScreens : public ::testing::Test {
  protected:
@@ -62,10 +59,7 @@ class StoreScreens : public ::testing::Test {
     game_ = std::make_unique<drive::Harness>(options);
     std::string error;
     ASSERT_TRUE(game_->Start(error)) << error;
-    for (int frame = 0; frame < 60 * 10 && !MergeGlobalData::GetInstance().IfInGame; ++frame) {
-      game_->Frame();
-    }
-    ASSERT_TRUE(MergeGlobalData::GetInstance().IfInGame);
+    testing_support::RunUntilInGame(*game_);
     game_->Wait(0.5);
     GameProject::ScreenServices::GetInstance().SetSceneControl(
         [this](bool) {

@@ -31,6 +31,7 @@
 #include "mining/collect_scene_base.h"
 #include "mining/merge_logic_manager.h"
 #include "support/log_guard.h"
+#include "support/play_game.h"
 #include "workers/collect_global_data.h"
 #include "workers/collect_worker_base.h"
 #include "workers/fsm/worker_machine.h"
@@ -42,6 +43,8 @@ using CollectLogic::WorkerManager;
 using GameFrameWork::Single;
 using GameProject::MergeGlobalData;
 using GameProject::GameDef::MergeItemType;
+using testing_support::PackageFolder;
+using testing_support::Shape;
 namespace Msg = GameProject::MergeMsg;
 namespace Fsm = CollectLogic::Fsm;
 
@@ -53,11 +56,6 @@ constexpr int kAllCellsLevel = 25;
 constexpr int kExtraCellSteps = 5;
 // Below the level at which workers find chests.
 constexpr int kNoChestLevel = 6;
-
-std::string PackageFolder() {
-  const char* folder = std::getenv("OREBRIGHT_PACKAGE");
-  return folder ? folder : "package";
-}
 
 double PlayMinutes(double byDefault) {
   const char* minutes = std::getenv("OREBRIGHT_PLAY_MINUTES");
@@ -143,12 +141,6 @@ struct Payment {
   double coins = 0;
 };
 
-struct Shape {
-  const char* name;
-  engine::Vec2 screen;
-};
-void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
-
 class WorkersByTouch : public ::testing::TestWithParam<Shape> {
  protected:
   // A returning player at `level` with no coins and the board `board`; `extraCells` steps of
@@ -178,10 +170,7 @@ class WorkersByTouch : public ::testing::TestWithParam<Shape> {
     game_ = std::make_unique<drive::Harness>(options);
     std::string error;
     ASSERT_TRUE(game_->Start(error)) << error;
-    for (int frame = 0; frame < 60 * 10 && !MergeGlobalData::GetInstance().IfInGame; ++frame) {
-      game_->Frame();
-    }
-    ASSERT_TRUE(MergeGlobalData::GetInstance().IfInGame);
+    testing_support::RunUntilInGame(*game_);
     payments_.clear();
     GameFrameWork::Messenger::AddListener(
         Msg::MSG_WORK_EARN_COINS, GameFrameWork::MsgCallback<double>([this](double coins) {
@@ -297,10 +286,8 @@ class WorkersByTouch : public ::testing::TestWithParam<Shape> {
   std::map<int, std::vector<Payment>> payments_;
 };
 
-INSTANTIATE_TEST_SUITE_P(Shapes, WorkersByTouch,
-                         ::testing::Values(Shape{"Standard", {1080, 1920}},
-                                           Shape{"Tall", {1080, 2340}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, WorkersByTouch, testing_support::BothShapes(),
+                         testing_support::ShapeName);
 
 TEST_P(WorkersByTouch, EveryKindGoesOutWorksComesHomeAndPaysAtTheRateTheHudShows) {
   SendAllTwentyKinds();
