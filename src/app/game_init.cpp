@@ -11,8 +11,10 @@
 #include "framework/resources_mgr.h"
 #include "framework/sys_define.h"
 #include "framework/user_file_data.h"
+#include "merge/board/board_services.h"
 #include "merge/state/merge_def.h"
 #include "merge/state/merge_global_data.h"
+#include "tutorial/new_player_guide.h"
 
 namespace GameProject {
 namespace {
@@ -67,6 +69,8 @@ void GameInit::GamePreInit() {
   FirstInitGame();
   // The player state: its tables, the saved state and the seed of the shared random draws.
   MergeGlobalData::GetInstance().Init();
+  BoardServices::GetInstance().SetTutorialMaker(
+      [](MergePlay& board) { return std::make_unique<NewPlayerGuide>(board); });
 }
 
 void GameInit::FirstInitGame() {

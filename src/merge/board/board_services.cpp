@@ -57,7 +57,7 @@ class FormScreens final : public BoardScreens {
   }
 };
 
-// The steps' save and flags; the hints come with the tutorial itself.
+// Without a board there is nothing to point at: the steps' save and flags alone.
 class SavedStepTutorial final : public BoardTutorial {
  public:
   void CheckNewPlayerGuide() override {}
@@ -88,6 +88,12 @@ BoardServices::BoardServices()
       playSound_([](std::string_view clip) {
         GameFrameWork::Single<GameFrameWork::ABAudioManagerDepend>::m_Instance().AddSound(clip, 1);
       }) {}
+
+void BoardServices::InstallTutorial(MergePlay& board) {
+  if (tutorialMaker_) tutorial_ = tutorialMaker_(board);
+}
+
+void BoardServices::ResetTutorial() { tutorial_ = std::make_unique<SavedStepTutorial>(); }
 
 void BoardServices::Event(std::string_view name, std::string_view key,
                           std::string_view value) const {

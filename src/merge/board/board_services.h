@@ -18,6 +18,7 @@ class Node;
 namespace GameProject {
 
 class MergeBaseItem;
+class MergePlay;
 
 // Makes a live copy of a named template of a bundle under `parent`; nullptr when there is none.
 class BoardTemplates {
@@ -66,12 +67,20 @@ class BoardServices {
   }
   void SetScreens(std::unique_ptr<BoardScreens> screens) { screens_ = std::move(screens); }
   void SetTutorial(std::unique_ptr<BoardTutorial> tutorial) { tutorial_ = std::move(tutorial); }
+  // The game's tutorial is made by the board for itself when its form is created; without a
+  // maker (a board on its own) the steps are saved and no hint is shown.
+  using TutorialMaker = std::function<std::unique_ptr<BoardTutorial>(MergePlay&)>;
+  void SetTutorialMaker(TutorialMaker maker) { tutorialMaker_ = std::move(maker); }
+  void InstallTutorial(MergePlay& board);
+  // Back to the saved steps alone, once the board is gone.
+  void ResetTutorial();
   void SetSoundPlayer(std::function<void(std::string_view)> play) { playSound_ = std::move(play); }
 
  private:
   std::unique_ptr<BoardTemplates> templates_;
   std::unique_ptr<BoardScreens> screens_;
   std::unique_ptr<BoardTutorial> tutorial_;
+  TutorialMaker tutorialMaker_;
   std::function<void(std::string_view)> playSound_;
 };
 

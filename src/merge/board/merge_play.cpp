@@ -51,6 +51,7 @@ void MergePlay::EachListener(Fn&& fn) {
 }
 
 void MergePlay::Awake() {
+  BoardServices::GetInstance().InstallTutorial(*this);
   _guideListeners = MergeGlobalData::GetInstance().IfNewPlayerGuide;
   EachListener([this](const auto& message, auto method) {
     Messenger::AddListener(message, {this, method});
@@ -70,6 +71,7 @@ void MergePlay::OnDestroy() {
   EachListener([this](const auto& message, auto method) {
     Messenger::RemoveListener(message, {this, method});
   });
+  BoardServices::GetInstance().ResetTutorial();
 }
 
 void MergePlay::Start() {

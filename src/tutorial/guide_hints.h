@@ -1,0 +1,78 @@
+#pragma once
+// The hints of the tutorial's steps: the spotlight form "CircleMask" with its hole on what to
+// touch, the hint hand, the tip panel and the overlay forms. Each builder makes the hint of one
+// step; the step machine takes the pieces down again when the step is done. Main thread only.
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/motion/tween.h"
+#include "engine/scene/object.h"
+#include "screens/kit/hint_hand.h"
+
+namespace engine {
+class Node;
+}
+
+namespace GameProject {
+
+class CircleMask;
+class MergePlay;
+
+class GuideHints {
+ public:
+  explicit GuideHints(MergePlay& board) : _board(board) {}
+
+  void CreateQuickBuyGuideHand();
+  // The second quick buy: the hole narrows onto the button from above.
+  void AimAtQuickBuy();
+  void CreateGuideMerge();
+  void CreateGuideWork();
+  void CreateGuideCoinTip();
+  void CreateGuideWorkBack();
+  void CreateGuideClickAgain();
+  void CreateGuideMergeAgain2();
+  void CreateGuideSwipeScene();
+  void CreateGuideRotateScene();
+  void CreateGuideFixScene();
+  void CreateGuideShop();
+  void CreateGuideBouns();
+  void CreateGuideRemove();
+  void CreatGuideTip(int type);
+
+  void DropHand();
+  void DestroyTip();
+  static void CloseMask();
+  static void CloseForm(std::string_view form);
+
+  engine::Node* Hand() const { return _guideHand.Exists() ? _guideHand.Hand() : _dragHand.get(); }
+  engine::Node* Tip() const { return _guideTip.get(); }
+  CircleMask* Mask() const;
+
+ private:
+  void CreateGuideMergeNow();
+  void PointAtIdleItem(bool freshMask);
+  void CreateGuideWorkBackNow();
+  void CreateGuideClickAgainNow();
+  void CreateGuideMergeAgain2Now();
+  void CreateGuideRemoveNow();
+  void Later(std::function<void()> fn);
+  // Shows "CircleMask" when it is not up; true when it had to be shown now.
+  bool EnsureMask();
+  // The mask darkens only the board part and leaves the mining scene clear.
+  void LowerPartMask();
+  // A hand under `parent` that presses at `from`, slides to `to` over a second and starts again.
+  engine::Node* DragHand(engine::Node& parent, engine::Vec3 from, engine::Vec3 to);
+  engine::Vec2 InMaskSpace(const engine::Node& node) const;
+  engine::Node* FormNode(std::string_view form) const;
+
+  MergePlay& _board;
+  ScreenKit::HintHand _guideHand;
+  engine::Ref<engine::Node> _dragHand;
+  std::optional<engine::Sequence> _dragHandTween;
+  engine::Ref<engine::Node> _guideTip;
+  engine::Ref<engine::Node> _circleMaskObj;
+};
+
+}  // namespace GameProject
