@@ -47,6 +47,7 @@
 #include "screens/store_layer.h"
 #include "screens/store_scroll_main.h"
 #include "tutorial/circle_mask.h"
+#include "tutorial/guide_overlays.h"
 #include "tutorial/highlight_mask.h"
 #include "workers/bill_board.h"
 #include "workers/collect_path.h"
@@ -105,6 +106,10 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Add<HighlightMaskLayer>("HighlightMaskLayer", "BaseUIForm");
   types.Add<HighlightMaskForshopLayer>("HighlightMaskForshopLayer", "HighlightMaskLayer");
   types.Add<HighlightMask>("HighlightMask");
+  // The tutorial's overlays over the mining scene.
+  types.Add<GuidecoinTip>("GuidecoinTip", "BaseUIForm");
+  types.Add<GuideSwipeScene>("GuideSwipeScene", "BaseUIForm");
+  types.Add<GuideRotateScene>("GuideRotateScene", "BaseUIForm");
   // The mining scene.
   types.Add<CollectLogic::CameraRotate>("CameraRotate");
   types.Add<CollectLogic::CameraSceneInput>("CameraSceneInput");
