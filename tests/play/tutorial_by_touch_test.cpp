@@ -1,5 +1,6 @@
 // A new player follows the tutorial by touch alone on both screen shapes, from the first quick
-// buy on: each step is done where its hint hand points, and the saved step moves on with it.
+// buy on to the second merge: each step is done where its hint hand points, and the saved step
+// moves on with it.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -78,6 +79,21 @@ class TutorialByTouch : public ::testing::TestWithParam<Shape> {
     }
     ADD_FAILURE() << path << " never came up";
   }
+  // The saved board, cell by cell in row order as "state*level".
+  std::vector<std::string> SavedCells() const {
+    std::vector<std::string> cells;
+    std::string cell;
+    for (char c : game_->SavedValue("id_3_0").value_or("")) {
+      if (c == ',' || c == '-') {
+        cells.push_back(cell);
+        cell.clear();
+      } else {
+        cell += c;
+      }
+    }
+    cells.push_back(cell);
+    return cells;
+  }
   // Frames until the saved step reads `step`, at most `seconds` of them.
   bool WaitForStep(int step, double seconds) {
     for (int frame = 0; frame < seconds * 60 && Step() != step; ++frame) game_->Frame();
@@ -92,7 +108,7 @@ class TutorialByTouch : public ::testing::TestWithParam<Shape> {
 INSTANTIATE_TEST_SUITE_P(Shapes, TutorialByTouch, testing_support::BothShapes(),
                          testing_support::ShapeName);
 
-TEST_P(TutorialByTouch, ANewPlayerFollowsTheHandsFromTheFirstBuyToTheRecall) {
+TEST_P(TutorialByTouch, ANewPlayerFollowsTheHandsFromTheFirstBuyToTheSecondMerge) {
   ASSERT_EQ(Step(), 1);
   EXPECT_TRUE(game_->Find("GameBottomLayer/shopbt").empty()) << "the shop waits for its step";
 
@@ -140,6 +156,24 @@ TEST_P(TutorialByTouch, ANewPlayerFollowsTheHandsFromTheFirstBuyToTheRecall) {
   game_->Tap(CellUnderHand());
   game_->Wait(1.5);
   EXPECT_EQ(Step(), 8);
+
+  // Both level-2 workers stand: the hand drags one onto the other, the second merge.
+  game_->Wait(1.0);
+  const engine::Vec2 from = CellUnderHand();
+  const std::vector<drive::FoundNode> stages = game_->Find("mergeroot/Stage");
+  const std::vector<std::string> cells = SavedCells();
+  ASSERT_EQ(cells.size(), stages.size());
+  engine::Vec2 to = from;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const bool idleTwo = cells[i] == "11*2" || cells[i] == "14*2";
+    if (idleTwo && stages[i].position != from) to = stages[i].position;
+  }
+  ASSERT_NE(to, from) << "a second level-2 worker";
+  game_->Drag(from, to);
+  game_->Wait(3.0);
+  EXPECT_EQ(Step(), 11);
+  EXPECT_TRUE(game_->Find("helphand").empty()) << "free play until the next level";
+  EXPECT_FALSE(game_->Find("GameBottomLayer/shopbt").empty()) << "the shop button appears";
 }
 
 }  // namespace
