@@ -10,6 +10,7 @@
 
 #include "drive/harness.h"
 #include "engine/core/temp_folder.h"
+#include "framework/user_file_data.h"
 #include "merge/state/merge_global_data.h"
 #include "support/log_guard.h"
 #include "support/play_game.h"
@@ -23,7 +24,16 @@ constexpr double kClock = 1700000000;
 
 class TutorialByTouch : public ::testing::TestWithParam<Shape> {
  protected:
-  void SetUp() override {
+  void SetUp() override { Start(); }
+  // A game saved at `step` of the tutorial, at level `level`, started again.
+  void RestartAtStep(int step, int level) {
+    auto& save = GameFrameWork::UserFileData::GetInstance();
+    save.SetIntForKey("id_14", step);
+    save.SetIntForKey("id_2_0", level);
+    game_.reset();
+    Start();
+  }
+  void Start() {
     drive::HarnessOptions options;
     options.data_dir = folder_.path();
     options.package_dir = testing_support::PackageFolder();
@@ -174,6 +184,33 @@ TEST_P(TutorialByTouch, ANewPlayerFollowsTheHandsFromTheFirstBuyToTheSecondMerge
   EXPECT_EQ(Step(), 11);
   EXPECT_TRUE(game_->Find("helphand").empty()) << "free play until the next level";
   EXPECT_FALSE(game_->Find("GameBottomLayer/shopbt").empty()) << "the shop button appears";
+}
+
+// Back at level 3: the camera is free, one finger swipes the island and two fingers pinch it.
+TEST_P(TutorialByTouch, AGameResumedAtTheSwipeStepLeadsThroughSwipeAndPinch) {
+  RestartAtStep(12, 3);
+  game_->Wait(0.5);
+  const std::vector<drive::FoundNode> swipe = game_->Find("GuideSwipeScene/hand");
+  ASSERT_EQ(swipe.size(), 1u) << "the swipe overlay opens again";
+  const engine::Vec2 scene{GetParam().screen.x * 0.3f, GetParam().screen.y * 0.8f};
+  game_->Drag(scene, {scene.x + 300, scene.y});
+  game_->Wait(0.5);
+  EXPECT_TRUE(game_->Find("GuideSwipeScene").empty()) << "the swipe overlay closes";
+  EXPECT_EQ(Step(), 14);
+  EXPECT_EQ(game_->Find("GuideRotateScene/icon").size(), 1u) << "the pinch overlay follows";
+
+  game_->Down(0, {scene.x, scene.y});
+  game_->Down(1, {scene.x + 200, scene.y});
+  game_->Wait(0.2);
+  EXPECT_TRUE(game_->Find("GuideRotateScene").empty()) << "it closes at the second finger";
+  game_->Move(0, {scene.x - 100, scene.y});
+  game_->Move(1, {scene.x + 300, scene.y});
+  game_->Up(0);
+  game_->Up(1);
+  game_->Wait(0.5);
+  EXPECT_EQ(Step(), 16);
+  EXPECT_FALSE(game_->Find("Gamemainlayer/fixscenebt/helphand").empty())
+      << "the hand points at the camera button";
 }
 
 }  // namespace
