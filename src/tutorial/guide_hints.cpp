@@ -339,7 +339,11 @@ void GuideHints::CreateGuideFixScene() {
   if (_circleMaskObj.get() == nullptr) LowerPartMask();
   engine::Node* hud = FormNode("Gamemainlayer");
   engine::Node* button = hud == nullptr ? nullptr : hud->FindDescendant("fixscenebt");
-  if (button != nullptr) _guideHand.Show(*button, "helphand", {100, -107, -1000}, 1);
+  // The camera button stands at the screen's right edge: the hand comes from its lower left,
+  // tilted towards it, so that it stays on the screen.
+  if (button != nullptr && _guideHand.Show(*button, "helphand", {-100, -107, -1000}, 1)) {
+    _guideHand.Hand()->set_local_euler_angles({0, 0, -38});
+  }
 }
 
 void GuideHints::CreateGuideShop() {
