@@ -147,6 +147,17 @@ void RemoveListener(const Message<Args...>& message,
                     const std::type_identity_t<MsgCallback<Args...>>& handler) {
   RemoveListener<Args...>(message.name, handler);
 }
+// Adds the listener, or removes it: for a form that adds its listeners when made and removes the
+// same ones when destroyed, from one list.
+template <class... Args>
+void Listen(bool add, const Message<Args...>& message,
+            std::type_identity_t<MsgCallback<Args...>> handler) {
+  if (add) {
+    AddListener(message, std::move(handler));
+  } else {
+    RemoveListener(message, handler);
+  }
+}
 template <class... Args>
 void Broadcast(const Message<Args...>& message, std::type_identity_t<Args>... args) {
   Broadcast<Args...>(message.name, std::move(args)...);

@@ -124,11 +124,7 @@ void GameBottomLayer::OnDestroy() { Listeners(false); }
 void GameBottomLayer::Listeners(bool add) {
   using GameFrameWork::MsgCallback;
   const auto each = [add](const auto& message, auto callback) {
-    if (add) {
-      Messenger::AddListener(message, callback);
-    } else {
-      Messenger::RemoveListener(message, callback);
-    }
+    Messenger::Listen(add, message, std::move(callback));
   };
   each(MergeMsg::MSG_REFRESH_QUICKBUY, MsgCallback<>(this, &GameBottomLayer::RefreshQuickPrice));
   each(MergeMsg::MSG_NO_MORE_COINS, MsgCallback<>(this, &GameBottomLayer::MsgNoCoinsTip));

@@ -177,11 +177,7 @@ void GameMainLayer::Listeners(bool add) {
   using GameFrameWork::MsgCallback;
   namespace Msg = MergeMsg;
   const auto each = [add](const auto& message, auto callback) {
-    if (add) {
-      Messenger::AddListener(message, callback);
-    } else {
-      Messenger::RemoveListener(message, callback);
-    }
+    Messenger::Listen(add, message, std::move(callback));
   };
   using Self = GameMainLayer;
   each(Msg::MSG_GAMEBOX_GETCOIN_AINM, MsgCallback<engine::Vec3>(this, &Self::MsgGetCoinfunc));

@@ -94,11 +94,7 @@ void ShopLayer::OnDestroy() { Listeners(false); }
 void ShopLayer::Listeners(bool add) {
   using GameFrameWork::MsgCallback;
   const auto each = [add](const auto& message, auto callback) {
-    if (add) {
-      Messenger::AddListener(message, callback);
-    } else {
-      Messenger::RemoveListener(message, callback);
-    }
+    Messenger::Listen(add, message, std::move(callback));
   };
   each(MergeMsg::MSG_REFRESH_COINS, MsgCallback<>(this, &ShopLayer::MsgRefreshCoinsAndDiamond));
   each(MergeMsg::MSG_WORK_EARN_COINS, MsgCallback<double>(this, &ShopLayer::MsgRefreshWorkCoins));
