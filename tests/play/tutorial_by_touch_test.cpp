@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -21,6 +23,7 @@
 #include "desktop/x_display.h"
 #include "drive/harness.h"
 #include "engine/core/temp_folder.h"
+#include "framework/user_file_data.h"
 #include "merge/state/game_ui_def.h"
 #include "merge/state/merge_global_data.h"
 #include "sensible_player.h"
@@ -75,19 +78,28 @@ class TutorialByTouch : public ::testing::TestWithParam<Shape> {
     EXPECT_EQ(hands.size(), 1u) << "one hand at step " << Step();
     return hands.empty() ? engine::Vec2{0, 0} : hands.front().position;
   }
-  // The board cell nearest the hand, which it stands on.
+  // The board cell the hand stands on: the one nearest to it most of the time, as a dragging
+  // hand rests on its cell longer than it slides.
   engine::Vec2 CellUnderHand() const {
-    const engine::Vec2 hand = Hand();
-    engine::Vec2 best{0, 0};
-    float nearest = std::numeric_limits<float>::max();
-    for (const drive::FoundNode& cell : game_->Find("mergeroot/Stage")) {
-      const float d = glm::length(cell.position - hand);
-      if (d < nearest) {
-        nearest = d;
-        best = cell.position;
+    std::map<std::pair<float, float>, int> votes;
+    for (int sample = 0; sample < 30; ++sample) {
+      const engine::Vec2 hand = Hand();
+      engine::Vec2 best{0, 0};
+      float nearest = std::numeric_limits<float>::max();
+      for (const drive::FoundNode& cell : game_->Find("mergeroot/Stage")) {
+        const float d = glm::length(cell.position - hand);
+        if (d < nearest) {
+          nearest = d;
+          best = cell.position;
+        }
       }
+      ++votes[{best.x, best.y}];
+      game_->Wait(0.1);
     }
-    return best;
+    const auto most =
+        std::max_element(votes.begin(), votes.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    return {most->first.first, most->first.second};
   }
   // Taps the button of `path` that holds the hint hand.
   void TapTheHandsButton(const std::string& path) {
@@ -237,6 +249,15 @@ class TutorialByTouch : public ::testing::TestWithParam<Shape> {
       case 25: {
         game_->Wait(0.5);
         const engine::Vec2 item = CellUnderHand();
+        for (const play_support::SensiblePlayer::Cell& cell : player_->Board()) {
+          const bool idle = cell.state == GameProject::MergeItemState::IDLE ||
+                            cell.state == GameProject::MergeItemState::IDLE_SHOW;
+          if (cell.position == item && !idle) {
+            game_->Tap(item);  // called back from the mine, or its box opened, first
+            game_->Wait(1.5);
+            Picture("step25_called_back");
+          }
+        }
         game_->Drag(item, game_->Find("Gamemainlayer/removebt").at(0).position);
         game_->Wait(1.0);
         EXPECT_EQ(Step(), kTutorialOver);
@@ -348,6 +369,17 @@ TEST_P(TutorialByTouch, ANewPlayerFollowsTheHintsToTheEnd) {
     if (e != "Start_1012" && e != "End_1012") seen.push_back(e);
   }
   EXPECT_EQ(seen, expected);
+}
+
+// At the remove step only the chosen item reacts, and nothing brings a new one: with every worker
+// away at the mine the hint chooses one to call back first.
+TEST_P(TutorialByTouch, TheRemoveStepWithEveryWorkerAwayCanBeDone) {
+  auto& save = GameFrameWork::UserFileData::GetInstance();
+  save.SetIntForKey("id_14", 25);
+  save.SetIntForKey("id_2_0", 8);
+  save.SetStringForKey("id_3_0", "0*0-12*2-12*3-0*0,10*0-12*2-10*0-10*0,10*0-10*0-10*0-0*0");
+  Restart();
+  PlayToTheEnd(Upset::NONE);
 }
 
 TEST_P(TutorialByTouch, NoUpsetAtAnySavedStepStrandsThePlayer) {
