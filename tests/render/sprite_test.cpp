@@ -1,4 +1,7 @@
+#include "mesh_fixture.h"
 #include "render_fixture.h"
+
+#include "engine/render/batches.h"
 
 namespace engine::testing {
 namespace {
@@ -130,44 +133,104 @@ TEST_F(SpriteTest, AdditiveParticlesAddTheirColour) {
   ExpectColor(PixelAt(p, 120, 40), {64, 0, 128});
 }
 
-TEST_F(SpriteTest, NeighboursWithOneTextureShareADrawAndAChangeOfTextureSplitsThem) {
-  const TextureData a = MakeTexture(1, 1, {255, 255, 255, 255});
-  const TextureData b = MakeTexture(1, 1, {255, 255, 255, 255});
-  const Vec4 clip{0, 0, 100, 100};
-  struct Step {
-    const TextureData* texture;
-    DrawMaterial material = DrawMaterial::Sprite;
-    bool clipped = false;
-  };
+// Neighbours in painting order share a draw whatever their pictures and 2D materials, as long as
+// one draw can bind the pictures; a figure, a spotlight or a change of clip between them splits
+// the run. Each quad shows as it would alone.
+TEST_F(SpriteTest, ARunOfFlatNeighboursIsOneDrawAndWhatBreaksTheOrderSplitsIt) {
+  std::vector<TextureData> pictures;
+  for (int i = 0; i <= kBatchTextures; ++i) pictures.push_back(MakeTexture(1, 1, {255, 0, 0, 255}));
+  MeshData ball = WithJoints({}, 1);
+  AddBall(ball, 4, kRed, 0, 4, 6);
+  enum class Kind { Sprite, OtherPicture, Particle, Additive, FillBar, Clipped, Figure, Spotlight };
   struct Case {
     const char* name;
-    std::vector<Step> steps;
+    std::vector<Kind> run;
     int draws;
   };
+  using K = Kind;
   const Case cases[] = {
-      {"one texture", {{&a}, {&a}, {&a}}, 1},
-      {"change of texture", {{&a}, {&a}, {&b}}, 2},
-      {"and back: order is kept", {{&a}, {&b}, {&a}}, 3},
-      {"change of clip", {{&a}, {&a, DrawMaterial::Sprite, true}}, 2},
-      {"change of material", {{&a}, {&a, DrawMaterial::Particle}}, 2},
+      {"sprites of one picture", {K::Sprite, K::Sprite, K::Sprite, K::Sprite}, 1},
+      {"several pictures and back", {K::Sprite, K::OtherPicture, K::Sprite, K::OtherPicture}, 1},
+      {"sprites, particles and fill bars",
+       {K::Sprite, K::Particle, K::Additive, K::FillBar, K::Particle},
+       1},
+      {"a figure between", {K::Sprite, K::Sprite, K::Figure, K::Sprite}, 3},
+      {"a spotlight between", {K::Sprite, K::Spotlight, K::Sprite}, 3},
+      {"a change of clip", {K::Sprite, K::Sprite, K::Clipped, K::Sprite}, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DrawList list;
     list.passes.push_back(PixelPass());
     float x = 0;
-    for (const Step& s : c.steps) {
-      DrawItem& item = AddQuad(list, s.material, {x, 0}, {x + 10, 10}, kWhite, s.texture);
-      if (s.clipped) item.clip = clip;
+    int quads = 0, figures = 0;
+    for (const Kind kind : c.run) {
+      const Vec2 lo{x, 0}, hi{x + 10, 10};
       x += 20;
+      if (kind == Kind::Figure) {
+        AddFigure(list, ball, glm::translate(Mat4(1), Vec3(x - 15, 5, 0)));
+        ++figures;
+        continue;
+      }
+      ++quads;
+      const TextureData* picture = kind == Kind::OtherPicture ? &pictures[1] : &pictures[0];
+      const DrawMaterial material = kind == Kind::Particle || kind == Kind::Additive
+                                        ? DrawMaterial::Particle
+                                    : kind == Kind::FillBar   ? DrawMaterial::FillBar
+                                    : kind == Kind::Spotlight ? DrawMaterial::Spotlight
+                                                              : DrawMaterial::Sprite;
+      DrawItem& item = AddQuad(list, material, lo, hi, kWhite, picture);
+      if (kind == Kind::Additive) item.params[0].x = 1;
+      if (kind == Kind::FillBar) item.params[1] = kWhite;
+      if (kind == Kind::Clipped) item.clip = {0, 0, 200, 100};
     }
     const Picture p = Paint(list);
     EXPECT_EQ(renderer->stats().draws, c.draws);
-    EXPECT_EQ(renderer->stats().triangles, int(2 * c.steps.size()));
-    for (std::size_t i = 0; i < c.steps.size(); ++i) {
-      EXPECT_EQ(PixelAt(p, int(20 * i + 5), 5).r, 255) << "quad " << i;
+    EXPECT_GE(renderer->stats().triangles, 2 * quads + figures);
+    for (std::size_t i = 0; i < c.run.size(); ++i) {
+      if (c.run[i] == Kind::Figure) continue;
+      EXPECT_EQ(PixelAt(p, int(20 * i + 5), 5).r, 255) << "item " << i;
     }
   }
+
+  // More pictures than a draw binds: the run goes on in a second draw.
+  DrawList list;
+  list.passes.push_back(PixelPass());
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    AddQuad(list, DrawMaterial::Sprite, {20.0f * i, 0}, {20.0f * i + 10, 10}, kWhite, &pictures[i]);
+  }
+  const Picture p = Paint(list);
+  EXPECT_EQ(renderer->stats().draws, 2);
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    EXPECT_EQ(PixelAt(p, int(20 * i + 5), 5).r, 255) << "picture " << i;
+  }
+}
+
+// Inside one draw the later item still covers the earlier one, and each reads its own picture,
+// tint and blending.
+TEST_F(SpriteTest, OneDrawKeepsThePaintingOrderAndEachItemsLook) {
+  const TextureData red = MakeTexture(1, 1, {255, 0, 0, 255});
+  const TextureData green = MakeTexture(1, 1, {0, 255, 0, 255});
+  DrawList list;
+  list.passes.push_back(PixelPass());
+  AddQuad(list, DrawMaterial::Sprite, {0, 0}, {200, 160}, {0.5f, 0, 0, 1});
+  AddQuad(list, DrawMaterial::Sprite, {20, 20}, {80, 80}, kWhite, &red);
+  AddQuad(list, DrawMaterial::Sprite, {50, 20}, {110, 80}, kWhite, &green);
+  AddQuad(list, DrawMaterial::Sprite, {60, 20}, {70, 80}, kWhite, &red);
+  AddQuad(list, DrawMaterial::Particle, {120, 20}, {140, 60}, {0, 0, 1, 0.5f}).params[0].x = 1;
+  AddQuad(list, DrawMaterial::Particle, {150, 20}, {170, 60}, {0, 0, 1, 0.5f});
+  DrawItem& bar = AddQuad(list, DrawMaterial::FillBar, {120, 100}, {170, 120}, kWhite);
+  bar.params[1] = {1, 1, 0, 1};
+  const Picture p = Paint(list);
+  EXPECT_EQ(renderer->stats().draws, 1);
+  ExpectColor(PixelAt(p, 30, 50), {255, 0, 0});
+  // The later picture covers the earlier, and the one after it covers that.
+  ExpectColor(PixelAt(p, 55, 50), {0, 255, 0});
+  ExpectColor(PixelAt(p, 65, 50), {255, 0, 0});
+  // Additive adds, alpha blends, the bar is tinted by its colour.
+  ExpectColor(PixelAt(p, 130, 40), {128, 0, 128});
+  ExpectColor(PixelAt(p, 160, 40), {64, 0, 128});
+  ExpectColor(PixelAt(p, 140, 110), {255, 255, 0});
 }
 
 TEST_F(SpriteTest, ItemsPointingPastTheVerticesAreLeftOut) {

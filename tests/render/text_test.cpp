@@ -105,5 +105,30 @@ TEST_F(TextTest, GlyphsAddedToAPageAfterItWasDrawnShowToo) {
   EXPECT_GT(ScanRow(p, 50).lit, 10);
 }
 
+// Labels on their cells, as the board paints them: sprite, text, sprite, text is one draw, and
+// each text keeps its own outline.
+TEST_F(TextTest, LabelsBetweenSpritesShareTheirDrawAndKeepTheirOutlines) {
+  DrawList list;
+  list.passes.push_back(PixelPass());
+  AddQuad(list, DrawMaterial::Sprite, {0, 0}, {95, 160}, {0.5f, 0.5f, 0.5f, 1});
+  DrawItem& outlined = AddGlyph(list, U'H', {10, 10}, 100);
+  outlined.params[0] = {0.25f, 0, 0, 0};
+  outlined.params[1] = {0, 0, 1, 1};
+  AddQuad(list, DrawMaterial::Sprite, {105, 0}, {200, 160}, {0.5f, 0.5f, 0.5f, 1});
+  AddGlyph(list, U'H', {115, 10}, 100);
+  const Picture p = Paint(list);
+  EXPECT_EQ(renderer->stats().draws, 1);
+  const auto blue_beside_ink = [&](int from) {
+    const int y = 30;
+    for (int x = from; x < from + 90; ++x) {
+      if (PixelAt(p, x, y).r > 200) return PixelAt(p, x - 4, y).b > 200;
+    }
+    ADD_FAILURE() << "no ink from " << from;
+    return false;
+  };
+  EXPECT_TRUE(blue_beside_ink(0)) << "the first label is outlined";
+  EXPECT_FALSE(blue_beside_ink(105)) << "the second is not";
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -11,18 +11,58 @@ bool Usable(const DrawList& list, const DrawItem& item) {
   return item.vertex_count >= 3 && end <= list.vertices.size();
 }
 
+BatchTexture PictureOf(const DrawItem& item) {
+  if (item.material == DrawMaterial::Text) return {nullptr, item.glyphs, item.glyph_page};
+  return {item.texture, nullptr, 0};
+}
+
+// The slot of the batch that holds the picture, or -1.
+int SlotOf(const Batch& batch, const BatchTexture& picture) {
+  for (int i = 0; i < batch.texture_count; ++i) {
+    if (batch.textures[static_cast<std::size_t>(i)] == picture) return i;
+  }
+  return -1;
+}
+
+// What the flat program needs of an item, on each of its vertices.
+FlatVertex Template(const DrawItem& item) {
+  FlatVertex v;
+  switch (item.material) {
+    case DrawMaterial::FillBar:
+      v.tint = item.params[1];
+      break;
+    case DrawMaterial::Particle:
+      if (item.params[0].x >= 0.5f) v.kind = FlatKind::Additive;
+      break;
+    case DrawMaterial::Text:
+      v.kind = FlatKind::Text;
+      v.tint = item.params[1];
+      v.outline = Vec2(item.params[0]);
+      break;
+    default:
+      break;
+  }
+  return v;
+}
+
 }  // namespace
 
-bool CanMerge(const DrawItem& a, const DrawItem& b) {
-  if (a.material == DrawMaterial::Mesh || b.material == DrawMaterial::Mesh) return false;
-  if (a.material != b.material || a.pass != b.pass || a.depth_test != b.depth_test) return false;
-  if (a.clip != b.clip || a.params[0] != b.params[0] || a.params[1] != b.params[1]) return false;
-  if (a.material == DrawMaterial::Text) return a.glyphs == b.glyphs && a.glyph_page == b.glyph_page;
-  return a.texture == b.texture;
+bool CanJoin(const Batch& batch, const DrawItem& item) {
+  const DrawItem& first = *batch.item;
+  if (first.material == DrawMaterial::Mesh || item.material == DrawMaterial::Mesh) return false;
+  if (first.pass != item.pass || first.depth_test != item.depth_test) return false;
+  if (first.clip != item.clip) return false;
+  const bool spotlight = first.material == DrawMaterial::Spotlight;
+  if (spotlight != (item.material == DrawMaterial::Spotlight)) return false;
+  if (spotlight) {
+    return first.params[0] == item.params[0] && first.params[1] == item.params[1] &&
+           first.texture == item.texture;
+  }
+  return SlotOf(batch, PictureOf(item)) >= 0 || batch.texture_count < kBatchTextures;
 }
 
 void BuildBatches(const DrawList& list, std::vector<Batch>& batches,
-                  std::vector<DrawVertex>& staged) {
+                  std::vector<FlatVertex>& staged) {
   batches.clear();
   staged.clear();
   // Items arrive grouped by pass; a list that interleaves passes is walked once per pass.
@@ -34,8 +74,7 @@ void BuildBatches(const DrawList& list, std::vector<Batch>& batches,
   for (int pass = 0; pass < passes; ++pass) {
     for (const DrawItem& item : list.items) {
       if ((!grouped && item.pass != pass) || !Usable(list, item)) continue;
-      const bool merge = !batches.empty() && CanMerge(*batches.back().item, item);
-      if (!merge) {
+      if (batches.empty() || !CanJoin(batches.back(), item)) {
         Batch batch;
         batch.pass = item.pass;
         batch.item = &item;
@@ -43,10 +82,24 @@ void BuildBatches(const DrawList& list, std::vector<Batch>& batches,
         batches.push_back(batch);
       }
       if (item.material == DrawMaterial::Mesh) continue;
+      Batch& batch = batches.back();
+      const BatchTexture picture = PictureOf(item);
+      int slot = SlotOf(batch, picture);
+      if (slot < 0) {
+        slot = batch.texture_count++;
+        batch.textures[static_cast<std::size_t>(slot)] = picture;
+      }
+      FlatVertex v = Template(item);
+      v.slot = static_cast<std::uint8_t>(slot);
       const std::uint32_t triangles = item.vertex_count / 3 * 3;
-      const auto from = list.vertices.begin() + item.first_vertex;
-      staged.insert(staged.end(), from, from + triangles);
-      batches.back().vertex_count += triangles;
+      for (std::uint32_t i = 0; i < triangles; ++i) {
+        const DrawVertex& from = list.vertices[item.first_vertex + i];
+        v.position = from.position;
+        v.uv = from.uv;
+        v.color = from.color;
+        staged.push_back(v);
+      }
+      batch.vertex_count += triangles;
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <string>
 
 #include "engine/render/batches.h"
 #include "engine/render/gl.h"
@@ -23,11 +24,8 @@ constexpr int kOtherMeshUniforms = 16;
 // The uniforms of one program, looked up once.
 struct Uniforms {
   GLint view_projection = -1;
-  GLint texture = -1;
   GLint tint = -1;
-  GLint additive = -1;
   GLint params0 = -1;
-  GLint params1 = -1;
   GLint joints = -1;
   GLint to_light = -1;
   GLint eye = -1;
@@ -40,11 +38,15 @@ struct Shader {
   bool Build(const std::string& vertex, const std::string& fragment, std::string& error) {
     if (!program.Build(vertex, fragment, error)) return false;
     const Program& p = program;
-    uniforms = {p.Uniform("u_view_projection"), p.Uniform("u_texture"),  p.Uniform("u_tint"),
-                p.Uniform("u_additive"),        p.Uniform("u_params0"),  p.Uniform("u_params1"),
+    uniforms = {p.Uniform("u_view_projection"), p.Uniform("u_tint"),     p.Uniform("u_params0"),
                 p.Uniform("u_joints[0]"),       p.Uniform("u_to_light"), p.Uniform("u_eye")};
     glUseProgram(program.id());
-    if (uniforms.texture >= 0) glUniform1i(uniforms.texture, 0);
+    // Picture slots: u_texture (a lone picture) or u_texture0 to u_texture7 on units 0 to 7.
+    if (const GLint lone = p.Uniform("u_texture"); lone >= 0) glUniform1i(lone, 0);
+    for (int unit = 0; unit < kBatchTextures; ++unit) {
+      const GLint slot = p.Uniform(("u_texture" + std::to_string(unit)).c_str());
+      if (slot >= 0) glUniform1i(slot, unit);
+    }
     return true;
   }
 };
@@ -62,14 +64,14 @@ Vec4 EyeOf(const Mat4& view_projection) {
 }  // namespace
 
 struct Renderer::State {
-  Shader sprite, text, spotlight, mesh;
+  Shader flat, spotlight, mesh;
   TextureCache textures;
   MeshCache meshes;
   GLuint stream_array = 0;
   GLuint stream_buffer = 0;
   std::size_t stream_capacity = 0;  // bytes
   std::vector<Batch> batches;
-  std::vector<DrawVertex> staged;
+  std::vector<FlatVertex> staged;
   std::vector<Mat4> joint_scratch;
 
   // Per pass.
@@ -89,8 +91,7 @@ struct Renderer::State {
     const std::string mesh_vertex = "#version 300 es\n#define MAX_JOINTS " +
                                     std::to_string(meshes.max_joints()) + "\n" +
                                     shaders::kMeshVertexBody;
-    if (!sprite.Build(shaders::kQuadVertex, shaders::kSpriteFragment, error) ||
-        !text.Build(shaders::kQuadVertex, shaders::kTextFragment, error) ||
+    if (!flat.Build(shaders::kFlatVertex, shaders::kFlatFragment, error) ||
         !spotlight.Build(shaders::kQuadVertex, shaders::kSpotlightFragment, error) ||
         !mesh.Build(mesh_vertex, shaders::kMeshFragment, error)) {
       return false;
@@ -99,21 +100,30 @@ struct Renderer::State {
     glGenBuffers(1, &stream_buffer);
     glBindVertexArray(stream_array);
     glBindBuffer(GL_ARRAY_BUFFER, stream_buffer);
-    constexpr GLsizei stride = sizeof(DrawVertex);
+    constexpr GLsizei stride = sizeof(FlatVertex);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                          BufferOffset(offsetof(DrawVertex, position)));
+                          BufferOffset(offsetof(FlatVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(DrawVertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(FlatVertex, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          BufferOffset(offsetof(DrawVertex, color)));
+                          BufferOffset(offsetof(FlatVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
+                          BufferOffset(offsetof(FlatVertex, tint)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride,
+                          BufferOffset(offsetof(FlatVertex, outline)));
+    glEnableVertexAttribArray(5);
+    glVertexAttribIPointer(5, 2, GL_UNSIGNED_BYTE, stride,
+                           BufferOffset(offsetof(FlatVertex, kind)));
     glBindVertexArray(0);
     return true;
   }
 
   void Upload() {
-    const std::size_t bytes = staged.size() * sizeof(DrawVertex);
+    const std::size_t bytes = staged.size() * sizeof(FlatVertex);
     if (bytes == 0) return;
     glBindBuffer(GL_ARRAY_BUFFER, stream_buffer);
     if (bytes > stream_capacity) stream_capacity = std::max(bytes, stream_capacity * 2);
@@ -172,26 +182,25 @@ struct Renderer::State {
     glDepthMask(item.depth_test && item.material == DrawMaterial::Mesh ? GL_TRUE : GL_FALSE);
   }
 
+  GLuint TextureOf(const BatchTexture& picture) {
+    if (picture.glyphs) return textures.Of(*picture.glyphs, picture.glyph_page);
+    if (picture.texture) return textures.Of(*picture.texture);
+    return textures.White();
+  }
+
   void DrawFlat(const Batch& batch, RenderStats& stats) {
     const DrawItem& item = *batch.item;
-    const Shader& shader = item.material == DrawMaterial::Text        ? text
-                           : item.material == DrawMaterial::Spotlight ? spotlight
-                                                                      : sprite;
-    Use(shader);
-    const Uniforms& u = shader.uniforms;
-    const Color tint = item.material == DrawMaterial::FillBar ? item.params[1] : Color(1);
-    glUniform4fv(u.tint, 1, &tint[0]);
-    glUniform1f(u.additive, item.material == DrawMaterial::Particle && item.params[0].x >= 0.5f);
-    glUniform4fv(u.params0, 1, &item.params[0][0]);
-    glUniform4fv(u.params1, 1, &item.params[1][0]);
-    glActiveTexture(GL_TEXTURE0);
-    GLuint texture = textures.White();
-    if (item.material == DrawMaterial::Text) {
-      texture = textures.Of(*item.glyphs, item.glyph_page);
-    } else if (item.texture) {
-      texture = textures.Of(*item.texture);
+    if (item.material == DrawMaterial::Spotlight) {
+      Use(spotlight);
+      glUniform4fv(spotlight.uniforms.params0, 1, &item.params[0][0]);
+    } else {
+      Use(flat);
     }
-    glBindTexture(GL_TEXTURE_2D, texture);
+    for (int slot = 0; slot < std::max(batch.texture_count, 1); ++slot) {
+      glActiveTexture(GLenum(GL_TEXTURE0 + slot));
+      glBindTexture(GL_TEXTURE_2D, TextureOf(batch.textures[std::size_t(slot)]));
+    }
+    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(stream_array);
     glDrawArrays(GL_TRIANGLES, GLint(batch.first_vertex), GLsizei(batch.vertex_count));
     ++stats.draws;

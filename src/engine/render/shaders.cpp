@@ -18,44 +18,86 @@ void main() {
 }
 )";
 
-const char* const kSpriteFragment = R"(#version 300 es
-precision highp float;
-uniform sampler2D u_texture;
-uniform vec4 u_tint;
-uniform float u_additive;
-in vec2 v_uv;
-in lowp vec4 v_color;
-out vec4 o_color;
+const char* const kFlatVertex = R"(#version 300 es
+uniform highp mat4 u_view_projection;
+layout(location = 0) in highp vec3 a_position;
+layout(location = 1) in highp vec2 a_uv;
+layout(location = 2) in lowp vec4 a_color;
+layout(location = 3) in highp vec4 a_tint;
+layout(location = 4) in highp vec2 a_outline;
+layout(location = 5) in mediump uvec2 a_kind_slot;
+out highp vec2 v_uv;
+out lowp vec4 v_color;
+flat out highp vec4 v_tint;
+flat out highp vec2 v_outline;
+flat out mediump uint v_kind;
+flat out mediump uint v_slot;
 void main() {
-  vec4 tint = v_color * u_tint;
-  vec4 c = texture(u_texture, v_uv) * vec4(tint.rgb * tint.a, tint.a);
-  // Additive: colour adds, nothing behind is covered.
-  c.a *= 1.0 - u_additive;
-  o_color = c;
+  v_uv = a_uv;
+  v_color = a_color;
+  v_tint = a_tint;
+  v_outline = a_outline;
+  v_kind = a_kind_slot.x;
+  v_slot = a_kind_slot.y;
+  gl_Position = u_view_projection * vec4(a_position, 1.0);
 }
 )";
 
-const char* const kTextFragment = R"(#version 300 es
+// What differs between items is the same all over a triangle (flat), so each picture is read, and
+// each colour multiplied, exactly as for a lone item.
+const char* const kFlatFragment = R"(#version 300 es
 precision highp float;
-uniform sampler2D u_texture;
-uniform vec4 u_params0;  // outline width in distance units, softness
-uniform vec4 u_params1;  // outline colour, straight alpha
+uniform sampler2D u_texture0;
+uniform sampler2D u_texture1;
+uniform sampler2D u_texture2;
+uniform sampler2D u_texture3;
+uniform sampler2D u_texture4;
+uniform sampler2D u_texture5;
+uniform sampler2D u_texture6;
+uniform sampler2D u_texture7;
 in vec2 v_uv;
 in lowp vec4 v_color;
+flat in vec4 v_tint;     // sprites: times the colour; text: outline colour, straight alpha
+flat in vec2 v_outline;  // text: outline width in distance units, softness
+flat in mediump uint v_kind;  // 0 sprite, 1 additive, 2 text
+flat in mediump uint v_slot;
 out vec4 o_color;
-void main() {
-  float s = texture(u_texture, v_uv).r;
-  float aa = max(u_params0.y, fwidth(s) * 0.75);
-  float fill = smoothstep(0.5 - aa, 0.5 + aa, s);
-  vec3 rgb = v_color.rgb;
-  float alpha = fill * v_color.a;
-  if (u_params0.x > 0.0) {
-    float edge = 0.5 - u_params0.x;
-    float line = smoothstep(edge - aa, edge + aa, s);
-    rgb = mix(u_params1.rgb, v_color.rgb, fill);
-    alpha = max(alpha, line * u_params1.a);
+
+vec4 Picture() {
+  switch (v_slot) {
+    case 0u: return texture(u_texture0, v_uv);
+    case 1u: return texture(u_texture1, v_uv);
+    case 2u: return texture(u_texture2, v_uv);
+    case 3u: return texture(u_texture3, v_uv);
+    case 4u: return texture(u_texture4, v_uv);
+    case 5u: return texture(u_texture5, v_uv);
+    case 6u: return texture(u_texture6, v_uv);
+    default: return texture(u_texture7, v_uv);
   }
-  o_color = vec4(rgb * alpha, alpha);
+}
+
+void main() {
+  vec4 picture = Picture();
+  float s = picture.r;
+  float aa = max(v_outline.y, fwidth(s) * 0.75);
+  if (v_kind == 2u) {
+    float fill = smoothstep(0.5 - aa, 0.5 + aa, s);
+    vec3 rgb = v_color.rgb;
+    float alpha = fill * v_color.a;
+    if (v_outline.x > 0.0) {
+      float edge = 0.5 - v_outline.x;
+      float line = smoothstep(edge - aa, edge + aa, s);
+      rgb = mix(v_tint.rgb, v_color.rgb, fill);
+      alpha = max(alpha, line * v_tint.a);
+    }
+    o_color = vec4(rgb * alpha, alpha);
+  } else {
+    vec4 tint = v_color * v_tint;
+    vec4 c = picture * vec4(tint.rgb * tint.a, tint.a);
+    // Additive: colour adds, nothing behind is covered.
+    if (v_kind == 1u) c.a = 0.0;
+    o_color = c;
+  }
 }
 )";
 

@@ -6,10 +6,11 @@ namespace engine::shaders {
 
 // Quads and triangles of the 2D materials: positions in the pass's space.
 extern const char* const kQuadVertex;
-// Sprite, FillBar (u_tint = params[1]) and Particle (u_additive = params[0].x).
-extern const char* const kSpriteFragment;
-// Signed-distance glyphs with an outline; see glyph_atlas.h for the formula.
-extern const char* const kTextFragment;
+// The same with what the flat program reads of each vertex (FlatVertex in batches.h).
+extern const char* const kFlatVertex;
+// Sprites, fill bars, particles and signed-distance glyphs with an outline (see glyph_atlas.h
+// for the formula), from up to eight pictures, u_texture0 to u_texture7.
+extern const char* const kFlatFragment;
 // Darkens outside a circle (u_params0: centre x, centre y, radius) of the vertices' space.
 extern const char* const kSpotlightFragment;
 // Figures: joints as a uniform array of MAX_JOINTS matrices, light per vertex. The source starts
