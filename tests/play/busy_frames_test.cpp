@@ -1,0 +1,174 @@
+// The busiest frames a player can bring about stay within the drawing budget of a phone without
+// a GPU: twenty workers out on the island with a boost and every chest, a full board of the
+// highest level, and the shop open over either. The figures of each scene are printed.
+//
+// OREBRIGHT_SHOTS names a folder to keep the pictures in, for a person to look at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drive/harness.h"
+#include "engine/core/temp_folder.h"
+#include "framework/messenger.h"
+#include "framework/single.h"
+#include "framework/user_file_data.h"
+#include "merge/state/merge_global_data.h"
+#include "merge/state/merge_msg.h"
+#include "mining/collect_new_scene.h"
+#include "mining/merge_logic_manager.h"
+#include "support/log_guard.h"
+#include "support/play_game.h"
+
+namespace {
+
+using GameProject::MergeGlobalData;
+using testing_support::Shape;
+namespace Msg = GameProject::MergeMsg;
+
+constexpr double kClock = 1700000000;
+constexpr int kTutorialDone = 50;
+constexpr int kKinds = 20;
+constexpr int kTopLevel = 20;
+// Every cell of the large board open: the player level and the shop's extra-cell bonus.
+constexpr int kAllCellsLevel = 25;
+constexpr int kExtraCellSteps = 5;
+constexpr int kChestSlots = 4;
+
+constexpr int kMostDraws = 100;
+constexpr int kMostTriangles = 70000;
+
+// A saved 4 x 5 board holding `levels` in row order.
+std::string FullBoardOf(const std::vector<int>& levels) {
+  std::string board;
+  for (int r = 0; r < 4; ++r) {
+    if (r > 0) board += ',';
+    for (int c = 0; c < 5; ++c) {
+      if (c > 0) board += '-';
+      board += "11*" + std::to_string(levels.at(static_cast<std::size_t>(r * 5 + c)));
+    }
+  }
+  return board;
+}
+
+struct Busiest {
+  int draws = 0;
+  int triangles = 0;
+};
+
+class BusyFrames : public ::testing::TestWithParam<Shape> {
+ protected:
+  // A returning player with every cell open and `levels` on the board.
+  void StartWith(const std::vector<int>& levels) {
+    Start();
+    auto& save = GameFrameWork::UserFileData::GetInstance();
+    save.SetIntForKey("id_14", kTutorialDone);
+    save.SetIntForKey("id_2_0", kAllCellsLevel);
+    save.SetIntForKey("id_10", 500);
+    save.SetFloatForKey("id_9_1", 1e6);
+    save.SetIntForKey("id_9_2", 64);
+    save.SetBoolForKey("id_7_0", true);
+    save.SetStringForKey("id_3_0", FullBoardOf(levels));
+    for (int i = 0; i < kExtraCellSteps; ++i) {
+      ASSERT_TRUE(MergeGlobalData::GetInstance().SaveBonus(GameProject::GameDef::Bonus_5, "null"));
+    }
+    game_.reset();
+    Start();
+  }
+  void Start() {
+    drive::HarnessOptions options;
+    options.data_dir = folder_.path();
+    options.package_dir = testing_support::PackageFolder();
+    options.clock = kClock;
+    options.screen = GetParam().screen;
+    game_ = std::make_unique<drive::Harness>(options);
+    std::string error;
+    ASSERT_TRUE(game_->Start(error)) << error;
+    testing_support::RunUntilInGame(*game_);
+    game_->Wait(0.5);
+  }
+  void Tap(const std::string& path) {
+    const std::vector<drive::FoundNode> found = game_->Find(path);
+    ASSERT_FALSE(found.empty()) << path;
+    game_->Tap(found.front().position);
+  }
+  void SendEveryItemToWork() {
+    const engine::Vec2 screen = game_->options().screen;
+    const std::vector<drive::FoundNode> cells = game_->Find("mergeroot/Stage");
+    ASSERT_EQ(cells.size(), 20u);
+    for (const drive::FoundNode& cell : cells) {
+      game_->Drag(cell.position, {screen.x * 0.5f, screen.y * 0.8f});
+      game_->Frame();
+    }
+  }
+  // The boost as its screen starts it once the video has finished, and a chest in every slot.
+  void BoostAndChests() {
+    MergeGlobalData::GetInstance().SetVideoBonus();
+    GameFrameWork::Messenger::Broadcast(Msg::MSG_BONUS_UNLOCK_TYPE_1);
+    GameFrameWork::Messenger::Broadcast(Msg::MSG_BONUS_UNLOCK_TYPE_1_EFFECT);
+    auto& scene = dynamic_cast<CollectLogic::CollectNewScene&>(
+        *GameFrameWork::Single<CollectLogic::MergeLogicManager>::m_Instance().scene());
+    for (int slot = 1; slot <= kChestSlots; ++slot) scene.CreateChestBox(slot, slot);
+  }
+
+  // Draws the frame; the picture is kept only when a folder is named for it.
+  Busiest Shoot(const std::string& name) {
+    const char* folder = std::getenv("OREBRIGHT_SHOTS");
+    const std::string file = folder
+                                 ? std::string(folder) + "/" + GetParam().name + "_" + name + ".png"
+                                 : folder_.File("shot.png");
+    std::string error;
+    const std::optional<drive::ShotResult> shot = game_->Shot(file, error);
+    EXPECT_TRUE(shot) << error;
+    return shot ? Busiest{shot->draws, shot->triangles} : Busiest{};
+  }
+  // The busiest of the frames shot every `step` seconds for `seconds`.
+  Busiest Watch(const std::string& name, double seconds, double step) {
+    Busiest most;
+    int n = 0;
+    for (double t = 0; t < seconds; t += step, ++n) {
+      game_->Wait(step);
+      const Busiest now = Shoot(name + "_" + std::to_string(n));
+      most.draws = std::max(most.draws, now.draws);
+      most.triangles = std::max(most.triangles, now.triangles);
+    }
+    return most;
+  }
+  void Report(const std::string& scene, const Busiest& most) {
+    std::printf("%s %s: at most %d draws, %d triangles\n", GetParam().name, scene.c_str(),
+                most.draws, most.triangles);
+    EXPECT_LT(most.draws, kMostDraws) << scene;
+    EXPECT_LT(most.triangles, kMostTriangles) << scene;
+  }
+
+  testing_support::LogGuard log_;
+  engine::test_support::TempFolder folder_;
+  std::unique_ptr<drive::Harness> game_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BusyFrames, testing_support::BothShapes(),
+                         testing_support::ShapeName);
+
+TEST_P(BusyFrames, TwentyWorkersWithABoostAndChestsAndTheShopOverThem) {
+  std::vector<int> kinds;
+  for (int kind = 1; kind <= kKinds; ++kind) kinds.push_back(kind);
+  StartWith(kinds);
+  SendEveryItemToWork();
+  BoostAndChests();
+  Report("island", Watch("island", 24, 1));
+  Tap("GameBottomLayer/shopbt");
+  Report("island and shop", Watch("island_shop", 2, 1));
+}
+
+TEST_P(BusyFrames, AFullBoardOfTheHighestLevelAndTheShopOverIt) {
+  StartWith(std::vector<int>(20, kTopLevel));
+  Report("board", Watch("board", 4, 1));
+  Tap("GameBottomLayer/shopbt");
+  Report("board and shop", Watch("board_shop", 2, 1));
+}
+
+}  // namespace
