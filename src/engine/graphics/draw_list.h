@@ -4,8 +4,8 @@
 // what would be drawn.
 //
 // Passes run in order (cameras by depth). Within a pass, items are painted in list order; the
-// renderer may merge neighbouring items with the same material, texture, clip and pass into one
-// draw, and never reorders them.
+// renderer may paint neighbouring 2D items with the same clip and depth test in one draw, whatever
+// their pictures and materials (spotlights only with their like), and never reorders them.
 #include <cstdint>
 #include <vector>
 
