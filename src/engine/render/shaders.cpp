@@ -63,21 +63,22 @@ flat in mediump uint v_kind;  // 0 sprite, 1 additive, 2 text
 flat in mediump uint v_slot;
 out vec4 o_color;
 
-vec4 Picture() {
+vec4 Picture(vec2 dx, vec2 dy) {
   switch (v_slot) {
-    case 0u: return texture(u_texture0, v_uv);
-    case 1u: return texture(u_texture1, v_uv);
-    case 2u: return texture(u_texture2, v_uv);
-    case 3u: return texture(u_texture3, v_uv);
-    case 4u: return texture(u_texture4, v_uv);
-    case 5u: return texture(u_texture5, v_uv);
-    case 6u: return texture(u_texture6, v_uv);
-    default: return texture(u_texture7, v_uv);
+    case 0u: return textureGrad(u_texture0, v_uv, dx, dy);
+    case 1u: return textureGrad(u_texture1, v_uv, dx, dy);
+    case 2u: return textureGrad(u_texture2, v_uv, dx, dy);
+    case 3u: return textureGrad(u_texture3, v_uv, dx, dy);
+    case 4u: return textureGrad(u_texture4, v_uv, dx, dy);
+    case 5u: return textureGrad(u_texture5, v_uv, dx, dy);
+    case 6u: return textureGrad(u_texture6, v_uv, dx, dy);
+    default: return textureGrad(u_texture7, v_uv, dx, dy);
   }
 }
 
 void main() {
-  vec4 picture = Picture();
+  // Derivatives outside the switch, where every fragment takes part.
+  vec4 picture = Picture(dFdx(v_uv), dFdy(v_uv));
   float s = picture.r;
   float aa = max(v_outline.y, fwidth(s) * 0.75);
   if (v_kind == 2u) {
