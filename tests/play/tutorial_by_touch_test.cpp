@@ -3,18 +3,27 @@
 // level-ups, and the saved step and the tutorial's analytics move on in order. Quitting, a long
 // absence, the back key or a burst of stray touches at any saved step never strands the player.
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "desktop/child_process.h"
+#include "desktop/x_display.h"
 #include "drive/harness.h"
 #include "engine/core/temp_folder.h"
+#include "framework/user_file_data.h"
 #include "merge/state/game_ui_def.h"
 #include "merge/state/merge_global_data.h"
 #include "sensible_player.h"
@@ -69,19 +78,28 @@ class TutorialByTouch : public ::testing::TestWithParam<Shape> {
     EXPECT_EQ(hands.size(), 1u) << "one hand at step " << Step();
     return hands.empty() ? engine::Vec2{0, 0} : hands.front().position;
   }
-  // The board cell nearest the hand, which it stands on.
+  // The board cell the hand stands on: the one nearest to it most of the time, as a dragging
+  // hand rests on its cell longer than it slides.
   engine::Vec2 CellUnderHand() const {
-    const engine::Vec2 hand = Hand();
-    engine::Vec2 best{0, 0};
-    float nearest = std::numeric_limits<float>::max();
-    for (const drive::FoundNode& cell : game_->Find("mergeroot/Stage")) {
-      const float d = glm::length(cell.position - hand);
-      if (d < nearest) {
-        nearest = d;
-        best = cell.position;
+    std::map<std::pair<float, float>, int> votes;
+    for (int sample = 0; sample < 30; ++sample) {
+      const engine::Vec2 hand = Hand();
+      engine::Vec2 best{0, 0};
+      float nearest = std::numeric_limits<float>::max();
+      for (const drive::FoundNode& cell : game_->Find("mergeroot/Stage")) {
+        const float d = glm::length(cell.position - hand);
+        if (d < nearest) {
+          nearest = d;
+          best = cell.position;
+        }
       }
+      ++votes[{best.x, best.y}];
+      game_->Wait(0.1);
     }
-    return best;
+    const auto most =
+        std::max_element(votes.begin(), votes.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    return {most->first.first, most->first.second};
   }
   // Taps the button of `path` that holds the hint hand.
   void TapTheHandsButton(const std::string& path) {
@@ -116,6 +134,17 @@ class TutorialByTouch : public ::testing::TestWithParam<Shape> {
     return from;
   }
 
+  // With OREBRIGHT_PICTURES set to a folder, a picture of the hint as the player sees it.
+  void Picture(const std::string& name) {
+    const char* folder = std::getenv("OREBRIGHT_PICTURES");
+    if (folder == nullptr) return;
+    game_->Wait(1.0);  // the spotlight settles
+    std::string error;
+    EXPECT_TRUE(
+        game_->Shot(std::string(folder) + "/" + GetParam().name + "_" + name + ".png", error))
+        << error;
+  }
+
   // Does what the hint of the saved step asks, as a player would.
   void DoTheStep() {
     const int step = Step();
@@ -124,6 +153,9 @@ class TutorialByTouch : public ::testing::TestWithParam<Shape> {
       EXPECT_TRUE(game_->Find("helphand").empty()) << "no hint while the new worker is shown";
     }
     CloseWhatIsInFront();
+    char name[16];
+    std::snprintf(name, sizeof name, "step%02d", step);
+    Picture(name);
     switch (step) {
       case 1:
       case 2:
@@ -199,6 +231,7 @@ class TutorialByTouch : public ::testing::TestWithParam<Shape> {
       case 18:
         TapTheHandsButton("GameBottomLayer/shopbt");
         game_->Wait(1.5);
+        Picture("step19_shop");
         TapTheHandsButton("ShopLayer/AddItem");
         game_->Wait(1.0);
         if (Step() == 20) {
@@ -209,15 +242,26 @@ class TutorialByTouch : public ::testing::TestWithParam<Shape> {
       case 22:
         TapTheHandsButton("Gamemainlayer/videobonus");
         game_->Wait(1.5);
+        Picture("step23_boost");
         TapTheHandsButton("BoostLayer/getbt");
         game_->Wait(1.5);
         break;
       case 25: {
         game_->Wait(0.5);
         const engine::Vec2 item = CellUnderHand();
+        for (const play_support::SensiblePlayer::Cell& cell : player_->Board()) {
+          const bool idle = cell.state == GameProject::MergeItemState::IDLE ||
+                            cell.state == GameProject::MergeItemState::IDLE_SHOW;
+          if (cell.position == item && !idle) {
+            game_->Tap(item);  // called back from the mine, or its box opened, first
+            game_->Wait(1.5);
+            Picture("step25_called_back");
+          }
+        }
         game_->Drag(item, game_->Find("Gamemainlayer/removebt").at(0).position);
         game_->Wait(1.0);
         EXPECT_EQ(Step(), kTutorialOver);
+        Picture("step26_remove");
         TapTheHandsButton("RemoveItemTipLayer/cancelbt");
         game_->Wait(1.0);
         break;
@@ -263,6 +307,12 @@ class TutorialByTouch : public ::testing::TestWithParam<Shape> {
         break;
       }
     }
+  }
+
+  // Plays until the saved step is `step`.
+  void PlayToStep(int step) {
+    for (int turn = 0; turn < 80 && Step() != step && !HasFatalFailure(); ++turn) DoTheStep();
+    ASSERT_EQ(Step(), step);
   }
 
   // Plays from the saved step to the end of the tutorial; each saved step is done once when
@@ -321,6 +371,17 @@ TEST_P(TutorialByTouch, ANewPlayerFollowsTheHintsToTheEnd) {
   EXPECT_EQ(seen, expected);
 }
 
+// At the remove step only the chosen item reacts, and nothing brings a new one: with every worker
+// away at the mine the hint chooses one to call back first.
+TEST_P(TutorialByTouch, TheRemoveStepWithEveryWorkerAwayCanBeDone) {
+  auto& save = GameFrameWork::UserFileData::GetInstance();
+  save.SetIntForKey("id_14", 25);
+  save.SetIntForKey("id_2_0", 8);
+  save.SetStringForKey("id_3_0", "0*0-12*2-12*3-0*0,10*0-12*2-10*0-10*0,10*0-10*0-10*0-0*0");
+  Restart();
+  PlayToTheEnd(Upset::NONE);
+}
+
 TEST_P(TutorialByTouch, NoUpsetAtAnySavedStepStrandsThePlayer) {
   for (Upset upset :
        {Upset::RESTART, Upset::THREE_HOURS_AWAY, Upset::BACK_KEY, Upset::STRAY_TOUCHES}) {
@@ -335,6 +396,126 @@ TEST_P(TutorialByTouch, NoUpsetAtAnySavedStepStrandsThePlayer) {
     if (HasFatalFailure()) return;
     log_.TakeErrors();
   }
+}
+
+// The real program in its window, on an X server of the test's own, from a game saved at the
+// swipe step: the mouse swipes, the wheel pinches, a click on the camera button ends the scene
+// steps; from the remove step a drag with the button held ends the tutorial.
+class TutorialInWindow : public TutorialByTouch {
+ protected:
+  // Runs the program on the test's save until its log has `line`, doing `play` once it is up.
+  template <class Play>
+  void InWindow(const std::string& line, Play play) {
+    game_.reset();  // the save folder is the program's now
+    desktop_testing::ChildProcess program(
+        {OREBRIGHT_HOST_PROGRAM, "--package", testing_support::PackageFolder(), "--data-dir",
+         folder_->path(), "--screen",
+         std::to_string(int(Screen().x)) + "x" + std::to_string(int(Screen().y))},
+        {{"DISPLAY", display_->name()}, {"SDL_AUDIODRIVER", "dummy"}, {"WAYLAND_DISPLAY", ""}});
+    window_ = display_->FindWindow("Orebright", desktop_testing::Seconds(60)).value_or("");
+    ASSERT_FALSE(window_.empty()) << program.err();
+    size_ = display_->WindowSize(window_).value();
+    const auto seen = [&](const std::string& text) {
+      for (int i = 0; i < 120 && program.err().find(text) == std::string::npos; ++i) {
+        program.WaitForLine("-", desktop_testing::Seconds(0.5));
+      }
+      return program.err().find(text) != std::string::npos;
+    };
+    ASSERT_TRUE(seen("gga_game_login")) << program.err();
+    ::sleep(2);
+    Click(collect_);  // the coins of the moments in between
+    play();
+    EXPECT_TRUE(seen(line)) << program.err();
+    program.Signal(SIGTERM);
+    EXPECT_EQ(program.WaitForExit(desktop_testing::Seconds(30)), 0) << program.err();
+    clock_ = -1;
+    Start();
+  }
+  // A point of the game's screen (pixels from the bottom left) in the window.
+  std::vector<std::string> At(engine::Vec2 p) const {
+    return {std::to_string(int(p.x / Screen().x * size_.width)),
+            std::to_string(int((Screen().y - p.y) / Screen().y * size_.height))};
+  }
+  void MouseDrag(engine::Vec2 from, engine::Vec2 to) {
+    std::vector<std::string> press = {"mousemove", "--window", window_};
+    for (const std::string& c : At(from)) press.push_back(c);
+    press.insert(press.end(), {"mousedown", "1", "sleep", "0.1"});
+    ASSERT_TRUE(display_->Xdotool(press));
+    for (int i = 1; i <= 8; ++i) {
+      std::vector<std::string> move = {"mousemove", "--window", window_};
+      for (const std::string& c : At(from + (to - from) * (i / 8.0f))) move.push_back(c);
+      move.insert(move.end(), {"sleep", "0.05"});
+      ASSERT_TRUE(display_->Xdotool(move));
+    }
+    ASSERT_TRUE(display_->Xdotool({"mouseup", "1", "sleep", "1"}));
+  }
+  void Click(engine::Vec2 at) {
+    std::vector<std::string> click = {"mousemove", "--window", window_};
+    for (const std::string& c : At(at)) click.push_back(c);
+    click.insert(click.end(), {"click", "1", "sleep", "1"});
+    ASSERT_TRUE(display_->Xdotool(click));
+  }
+
+  // Where the offline reward's collect button is, as a returning game shows it.
+  void FindTheCollectButton() {
+    game_->Away(600);
+    game_->Wait(2.0);
+    collect_ = game_->Find("OffLineRewardLayer/getbt").at(0).position;
+    CloseWhatIsInFront();
+  }
+
+  std::unique_ptr<desktop_testing::XDisplay> display_;
+  std::string window_;
+  desktop_testing::XDisplay::Size size_;
+  engine::Vec2 collect_{0, 0};
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorialInWindow, testing_support::BothShapes(),
+                         testing_support::ShapeName);
+
+TEST_P(TutorialInWindow, TheMouseAndTheWheelFinishTheTutorial) {
+  std::string error;
+  display_ = desktop_testing::XDisplay::Start(error);
+  ASSERT_TRUE(display_) << error;
+  player_.reset();
+  game_.reset();
+  clock_ = -1;  // the program runs on the real clock: no long absence in between
+  Start();
+  PlayToStep(12);
+  FindTheCollectButton();
+  // Where the camera button will be: a copy of the game, played on to its step.
+  engine::Vec2 cameraButton{0, 0};
+  {
+    auto copy = std::make_unique<engine::test_support::TempFolder>();
+    std::filesystem::copy(folder_->path(), copy->path(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    std::swap(folder_, copy);
+    game_.reset();
+    Start();
+    PlayToStep(16);
+    cameraButton = game_->Find("Gamemainlayer/fixscenebt").at(0).position;
+    game_.reset();
+    std::swap(folder_, copy);
+  }
+  ASSERT_NO_FATAL_FAILURE(InWindow("End_1009", [&] {
+    MouseDrag(InScene(), InScene() + engine::Vec2{300, 0});
+    std::vector<std::string> wheel = {"mousemove", "--window", window_};
+    for (const std::string& c : At(InScene())) wheel.push_back(c);
+    ASSERT_TRUE(display_->Xdotool(wheel));
+    for (int i = 0; i < 6; ++i) ASSERT_TRUE(display_->Xdotool({"click", "4", "sleep", "0.1"}));
+    ::sleep(1);
+    Click(cameraButton);
+  }));
+  EXPECT_EQ(Step(), 17);
+
+  PlayToStep(25);
+  FindTheCollectButton();
+  game_->Wait(1.0);
+  const engine::Vec2 item = CellUnderHand();
+  const engine::Vec2 bin = game_->Find("Gamemainlayer/removebt").at(0).position;
+  ASSERT_NO_FATAL_FAILURE(InWindow("End_1013", [&] { MouseDrag(item, bin); }));
+  EXPECT_EQ(Step(), kTutorialOver);
 }
 
 }  // namespace
