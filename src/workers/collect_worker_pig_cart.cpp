@@ -28,6 +28,11 @@ std::unique_ptr<CollectWorkerPigCart> NewPigCartWorker(engine::Node* pig,
   return worker;
 }
 
+CollectWorkerPigCart::CollectWorkerPigCart(engine::Node* pig, MergeItemType type)
+    : CollectWorkerBase(type), mPigObj(pig) {}
+
+CollectWorkerPigCart::~CollectWorkerPigCart() = default;
+
 void CollectWorkerPigCart::InitAIMachine() {
   using namespace Fsm;
   mAIMachine = std::make_unique<WorkerMachine>(*this);

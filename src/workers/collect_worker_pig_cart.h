@@ -18,8 +18,8 @@ namespace CollectLogic {
 class CollectWorkerPigCart : public CollectWorkerBase {
  public:
   // Made through NewPigCartWorker, which builds it.
-  CollectWorkerPigCart(engine::Node* pig, MergeItemType type)
-      : CollectWorkerBase(type), mPigObj(pig) {}
+  CollectWorkerPigCart(engine::Node* pig, MergeItemType type);
+  ~CollectWorkerPigCart() override;
 
   void Show() override;
   void Hide() override;
