@@ -29,6 +29,8 @@ constexpr std::string_view kUiBundle = "merge_ui_1";
 constexpr float kLayoutHeight = 1920;
 // The cell hints look at the board once the message that started them is fully handled.
 constexpr float kCellHintDelay = 0.1f;
+// The idle hint looks for pairs up to this level.
+constexpr int kIdleHintTopLevel = 16;
 
 GameFrameWork::UIManager& Forms() { return GameFrameWork::UIManager::GetInstance(); }
 
@@ -63,40 +65,11 @@ bool GuideHints::EnsureMask() {
   return true;
 }
 
-void GuideHints::DropHand() {
-  _guideHand.Remove();
-  if (_dragHandTween) _dragHandTween->Kill();
-  _dragHandTween.reset();
-  if (engine::World* world = engine::World::Current()) world->Destroy(_dragHand);
-  _dragHand = nullptr;
-}
+void GuideHints::DropHand() { _guideHand.Remove(); }
 
-engine::Node* GuideHints::DragHand(engine::Node& parent, engine::Vec3 from, engine::Vec3 to) {
-  DropHand();
-  engine::Node* hand = BoardServices::GetInstance().Templates().Make(GameUIDef::UILAYER_PATH_HOME,
-                                                                     "helphand", &parent);
-  if (hand == nullptr) return nullptr;
-  _dragHand = hand;
-  hand->set_local_position(from);
-  hand->set_local_scale(engine::Vec3(1));
-  engine::Image* image = hand->GetComponent<engine::Image>();
-  const auto frame = [image](const char* sprite) {
-    return [image, sprite] {
-      if (image == nullptr) return;
-      image->sprite = GameFrameWork::ResourcesMgr::GetInstance().LoadSpResource(
-          "merge_ui_tex", "game_mergetex_1", sprite, false, true, false);
-    };
-  };
-  engine::Sequence loop = engine::Tween::Sequence(*hand);
-  loop.AppendCallback(frame("click_2"))
-      .AppendInterval(1)
-      .AppendCallback(frame("click_1"))
-      .AppendInterval(0.5f)
-      .Append(engine::Tween::LocalMove(*hand, to, 1))
-      .AppendCallback([hand, from] { hand->set_local_position(from); })
-      .Loops(-1);
-  _dragHandTween = loop;
-  return hand;
+void GuideHints::DragHand(engine::Node& parent, engine::Vec3 from, engine::Vec3 to) {
+  _guideHand.Remove();
+  _guideHand.ShowDrag(parent, "helphand", from, to);
 }
 
 void GuideHints::Later(std::function<void()> fn) {
@@ -460,6 +433,50 @@ void GuideHints::CreatGuideTip(int type) {
     }
   }
   _guideTip = panel;
+}
+
+void GuideHints::CreateNoClickGuide() {
+  MergeGlobalData& state = MergeGlobalData::GetInstance();
+  if (state.CurLayerIndex != GameUIDef::MAIN) return;
+  const engine::Vec3 start = MergeDef::GetInstance().GuideHandStartPos;
+  for (int level = GameDef::LV_1; level <= kIdleHintTopLevel; ++level) {
+    MergeMapTile* first = nullptr;
+    MergeMapTile* second = nullptr;
+    _board.Grid().ForEachTile([&](MergeMapTile& tile) {
+      if (second != nullptr || !IsIdle(tile) || LevelOf(tile) != level) return;
+      (first == nullptr ? first : second) = &tile;
+    });
+    if (second == nullptr || first->TileBg.get() == nullptr) continue;
+    _extraGuideIndex = 1;
+    const engine::Vec3 apart = first->TileBg->local_position() - second->TileBg->local_position();
+    _extraGuideHand.ShowDrag(*first->TileBg, "helphand", start, start - apart * 0.8f);
+    return;
+  }
+  bool room = false;
+  _board.Grid().ForEachTile(
+      [&](MergeMapTile& tile) { room = room || tile.ItemState == MergeItemState::NO_ITEM; });
+  const MergeCoin price = state.GetShopItemPrice(GameDef::LV_1, state.CurSceneIndex);
+  engine::Node* bar = FormNode("GameBottomLayer");
+  engine::Node* quick = bar == nullptr ? nullptr : bar->FindDescendant("quickbuy");
+  if (room && !(state.GetPlayerCoins() < price) && quick != nullptr) {
+    _extraGuideIndex = 2;
+    if (_extraGuideHand.Show(*quick, "helphand", {255, 25, -1000}, 1)) {
+      _extraGuideHand.Hand()->set_local_euler_angles({0, 0, 38});
+    }
+    return;
+  }
+  MergeMapTile* idle = nullptr;
+  _board.Grid().ForEachTile([&](MergeMapTile& tile) {
+    if (idle == nullptr && IsIdle(tile)) idle = &tile;
+  });
+  if (idle == nullptr || idle->TileBg.get() == nullptr) return;
+  const float row = static_cast<float>(idle->MapIndex_y + 1);
+  _extraGuideHand.ShowDrag(*idle->TileBg, "helphand", start, {start.x, 100 * row + 350, start.z});
+}
+
+void GuideHints::RemoveNoClickGuide() {
+  _extraGuideIndex = 0;
+  _extraGuideHand.Remove();
 }
 
 }  // namespace GameProject

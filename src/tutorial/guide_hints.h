@@ -3,7 +3,6 @@
 // touch, the hint hand, the tip panel and the overlay forms. Each builder makes the hint of one
 // step; the step machine takes the pieces down again when the step is done. Main thread only.
 #include <functional>
-#include <optional>
 #include <string_view>
 
 #include "engine/core/math.h"
@@ -40,13 +39,19 @@ class GuideHints {
   void CreateGuideBouns();
   void CreateGuideRemove();
   void CreatGuideTip(int type);
+  // The idle hint: a hand on a pair to merge, else on the quick buy, else on a worker to send to
+  // the mine. Nothing while a popup is in front.
+  void CreateNoClickGuide();
+  void RemoveNoClickGuide();
+  // 1 while the idle hint shows a merge, 2 the quick buy, 0 when there is none.
+  int ExtraGuideIndex() const { return _extraGuideIndex; }
 
   void DropHand();
   void DestroyTip();
   static void CloseMask();
   static void CloseForm(std::string_view form);
 
-  engine::Node* Hand() const { return _guideHand.Exists() ? _guideHand.Hand() : _dragHand.get(); }
+  engine::Node* Hand() const { return _guideHand.Hand(); }
   engine::Node* Tip() const { return _guideTip.get(); }
   CircleMask* Mask() const;
 
@@ -62,15 +67,15 @@ class GuideHints {
   bool EnsureMask();
   // The mask darkens only the board part and leaves the mining scene clear.
   void LowerPartMask();
-  // A hand under `parent` that presses at `from`, slides to `to` over a second and starts again.
-  engine::Node* DragHand(engine::Node& parent, engine::Vec3 from, engine::Vec3 to);
+  // The hint's hand under `parent`, pressing at `from` and sliding to `to`, again and again.
+  void DragHand(engine::Node& parent, engine::Vec3 from, engine::Vec3 to);
   engine::Vec2 InMaskSpace(const engine::Node& node) const;
   engine::Node* FormNode(std::string_view form) const;
 
   MergePlay& _board;
   ScreenKit::HintHand _guideHand;
-  engine::Ref<engine::Node> _dragHand;
-  std::optional<engine::Sequence> _dragHandTween;
+  ScreenKit::HintHand _extraGuideHand;
+  int _extraGuideIndex = 0;
   engine::Ref<engine::Node> _guideTip;
   engine::Ref<engine::Node> _circleMaskObj;
 };

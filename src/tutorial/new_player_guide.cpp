@@ -221,6 +221,12 @@ void NewPlayerGuide::MsgGuideToStep(int step) {
       SendEndEvent(13);
       SceneCtrl().ResumeSceneCtrl();
       break;
+    case kIdleHint:
+      hints.CreateNoClickGuide();
+      break;
+    case kIdleHintEnds:
+      hints.RemoveNoClickGuide();
+      break;
     default:
       break;  // no other value moves the tutorial
   }

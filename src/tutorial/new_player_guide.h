@@ -32,6 +32,9 @@ class NewPlayerGuide final : public BoardTutorial {
 
   static constexpr int kSpawnsBegin = 11;
   static constexpr int kTutorialEnds = 26;
+  // The idle hint's values: one shows it, the other takes it down.
+  static constexpr int kIdleHint = 1000;
+  static constexpr int kIdleHintEnds = 1001;
 
  private:
   MergePlay& _board;

@@ -1,17 +1,29 @@
-// A new player follows the tutorial by touch alone on both screen shapes, from the first quick
-// buy on to the second merge: each step is done where its hint hand points, and the saved step
-// moves on with it.
+// A new player follows the tutorial by touch alone, on both screen shapes, from the first quick
+// buy to the end: each step is done where its hint points, the player plays freely between the
+// level-ups, and the saved step and the tutorial's analytics move on in order. Quitting, a long
+// absence, the back key or a burst of stray touches at any saved step never strands the player.
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
+#include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "desktop/child_process.h"
+#include "desktop/x_display.h"
 #include "drive/harness.h"
 #include "engine/core/temp_folder.h"
-#include "framework/user_file_data.h"
+#include "merge/state/game_ui_def.h"
 #include "merge/state/merge_global_data.h"
+#include "sensible_player.h"
 #include "support/log_guard.h"
 #include "support/play_game.h"
 
@@ -21,37 +33,49 @@ using GameProject::MergeGlobalData;
 using testing_support::Shape;
 
 constexpr double kClock = 1700000000;
+constexpr int kTutorialOver = 26;
+// Free play between two level-ups, in game seconds, before the test gives up.
+constexpr double kFreePlayLimit = 40 * 60;
+
+// What happens to the game at every saved step, before the player does that step.
+enum class Upset { NONE, RESTART, THREE_HOURS_AWAY, BACK_KEY, STRAY_TOUCHES };
 
 class TutorialByTouch : public ::testing::TestWithParam<Shape> {
  protected:
   void SetUp() override { Start(); }
-  // A game saved at `step` of the tutorial, at level `level`, started again.
-  void RestartAtStep(int step, int level) {
-    auto& save = GameFrameWork::UserFileData::GetInstance();
-    save.SetIntForKey("id_14", step);
-    save.SetIntForKey("id_2_0", level);
-    game_.reset();
-    Start();
-  }
+
   void Start() {
     drive::HarnessOptions options;
-    options.data_dir = folder_.path();
+    options.data_dir = folder_->path();
     options.package_dir = testing_support::PackageFolder();
     options.screen = GetParam().screen;
-    options.clock = kClock;
+    options.clock = clock_;
     game_ = std::make_unique<drive::Harness>(options);
     std::string error;
     ASSERT_TRUE(game_->Start(error)) << error;
     testing_support::RunUntilInGame(*game_);
     game_->Wait(1.0);
+    player_ = std::make_unique<play_support::SensiblePlayer>(*game_);
   }
+  void Restart() {
+    TakeEvents();
+    clock_ = game_->wall_clock();
+    player_.reset();
+    game_.reset();
+    Start();
+  }
+
   int Step() const { return std::stoi(game_->SavedValue("id_14").value_or("1")); }
-  // Where the hint hand is, and the board cell it stands on.
+  engine::Vec2 Screen() const { return GetParam().screen; }
+  engine::Vec2 InScene() const { return {Screen().x * 0.3f, Screen().y * 0.8f}; }
+
+  // The one hint hand on the screen.
   engine::Vec2 Hand() const {
     const std::vector<drive::FoundNode> hands = game_->Find("helphand");
     EXPECT_EQ(hands.size(), 1u) << "one hand at step " << Step();
     return hands.empty() ? engine::Vec2{0, 0} : hands.front().position;
   }
+  // The board cell nearest the hand, which it stands on.
   engine::Vec2 CellUnderHand() const {
     const engine::Vec2 hand = Hand();
     engine::Vec2 best{0, 0};
@@ -65,152 +89,401 @@ class TutorialByTouch : public ::testing::TestWithParam<Shape> {
     }
     return best;
   }
-  engine::Vec2 CellLeftOf(engine::Vec2 cell) const {
-    engine::Vec2 best = cell;
+  // Taps the button of `path` that holds the hint hand.
+  void TapTheHandsButton(const std::string& path) {
+    const std::vector<drive::FoundNode> hand = game_->Find(path + "/helphand");
+    ASSERT_EQ(hand.size(), 1u) << "the hand points at " << path << " at step " << Step();
+    engine::Vec2 best{0, 0};
+    float nearest = std::numeric_limits<float>::max();
+    for (const drive::FoundNode& button : game_->Find(path)) {
+      const float d = glm::length(button.position - hand.front().position);
+      if (d < nearest) {
+        nearest = d;
+        best = button.position;
+      }
+    }
+    game_->Tap(best);
+  }
+  // Waits until the popups in front of the hint are closed by their own buttons.
+  void CloseWhatIsInFront() {
+    for (int i = 0; i < 200 && player_->ClosePopup(); ++i) game_->Wait(0.3);
+  }
+  bool WaitForStepOtherThan(int step, double seconds) {
+    for (int frame = 0; frame < seconds * 60 && Step() == step; ++frame) game_->Frame();
+    return Step() != step;
+  }
+  // The second level-2 item that stands idle, apart from `from`.
+  engine::Vec2 OtherIdleTwo(engine::Vec2 from) const {
+    for (const play_support::SensiblePlayer::Cell& cell : player_->Board()) {
+      const bool idle = cell.state == GameProject::MergeItemState::IDLE ||
+                        cell.state == GameProject::MergeItemState::IDLE_SHOW;
+      if (idle && cell.level == 2 && cell.position != from) return cell.position;
+    }
+    return from;
+  }
+
+  // With OREBRIGHT_PICTURES set to a folder, a picture of the hint as the player sees it.
+  void Picture(const std::string& name) {
+    const char* folder = std::getenv("OREBRIGHT_PICTURES");
+    if (folder == nullptr) return;
+    game_->Wait(1.0);  // the spotlight settles
+    std::string error;
+    EXPECT_TRUE(
+        game_->Shot(std::string(folder) + "/" + GetParam().name + "_" + name + ".png", error))
+        << error;
+  }
+
+  // Does what the hint of the saved step asks, as a player would.
+  void DoTheStep() {
+    const int step = Step();
+    SCOPED_TRACE("step " + std::to_string(step));
+    if (step == 4 && !game_->Find("RoleDetialLayer").empty()) {
+      EXPECT_TRUE(game_->Find("helphand").empty()) << "no hint while the new worker is shown";
+    }
+    CloseWhatIsInFront();
+    char name[16];
+    std::snprintf(name, sizeof name, "step%02d", step);
+    Picture(name);
+    switch (step) {
+      case 1:
+      case 2:
+        TapTheHandsButton("GameBottomLayer/quickbuy");
+        game_->Wait(1.0);
+        break;
+      case 3: {
+        game_->Wait(0.5);
+        const engine::Vec2 right = CellUnderHand();
+        game_->Drag(right, CellLeftOf(right));
+        game_->Wait(1.0);
+        break;
+      }
+      case 4: {
+        game_->Wait(0.5);
+        const engine::Vec2 worker = CellUnderHand();
+        game_->Drag(worker, {worker.x, Screen().y * 0.8f});
+        game_->Wait(1.0);
+        break;
+      }
+      case 5:
+        EXPECT_FALSE(game_->Find("GuidecoinTip/tip_str_1").empty()) << "the coin tip";
+        ASSERT_TRUE(WaitForStepOtherThan(5, 90)) << "the first delivery never came";
+        break;
+      case 6:
+      case 7:
+        game_->Wait(1.0);
+        game_->Tap(CellUnderHand());
+        game_->Wait(1.5);
+        break;
+      case 8: {
+        game_->Wait(0.5);
+        const engine::Vec2 from = CellUnderHand();
+        const engine::Vec2 to = OtherIdleTwo(from);
+        if (to == from) {
+          game_->Tap(from);  // the hand taps the worker still away, to call it back
+        } else {
+          game_->Drag(from, to);
+        }
+        game_->Wait(1.5);
+        break;
+      }
+      case 11:
+      case 17:
+      case 20:
+      case 24:
+        EXPECT_TRUE(game_->Find("helphand").empty()) << "free play shows no hint";
+        ASSERT_TRUE(player_->PlayUntil([&] { return Step() != step; }, kFreePlayLimit))
+            << "the next level never came";
+        break;
+      case 12:
+        ASSERT_EQ(game_->Find("GuideSwipeScene/hand").size(), 1u) << "the swipe overlay";
+        game_->Drag(InScene(), InScene() + engine::Vec2{300, 0});
+        game_->Wait(0.5);
+        break;
+      case 14: {
+        ASSERT_EQ(game_->Find("GuideRotateScene/icon").size(), 1u) << "the pinch overlay";
+        const engine::Vec2 at = InScene();
+        game_->Down(0, at);
+        game_->Down(1, at + engine::Vec2{200, 0});
+        game_->Wait(0.2);
+        game_->Move(0, at - engine::Vec2{100, 0});
+        game_->Move(1, at + engine::Vec2{300, 0});
+        game_->Up(0);
+        game_->Up(1);
+        game_->Wait(0.5);
+        break;
+      }
+      case 16:
+        TapTheHandsButton("Gamemainlayer/fixscenebt");
+        game_->Wait(1.0);
+        break;
+      case 18:
+        TapTheHandsButton("GameBottomLayer/shopbt");
+        game_->Wait(1.5);
+        Picture("step19_shop");
+        TapTheHandsButton("ShopLayer/AddItem");
+        game_->Wait(1.0);
+        if (Step() == 20) {
+          game_->Tap(game_->Find("ShopLayer/closebt").at(0).position);
+          game_->Wait(1.0);
+        }
+        break;
+      case 22:
+        TapTheHandsButton("Gamemainlayer/videobonus");
+        game_->Wait(1.5);
+        Picture("step23_boost");
+        TapTheHandsButton("BoostLayer/getbt");
+        game_->Wait(1.5);
+        break;
+      case 25: {
+        game_->Wait(0.5);
+        const engine::Vec2 item = CellUnderHand();
+        game_->Drag(item, game_->Find("Gamemainlayer/removebt").at(0).position);
+        game_->Wait(1.0);
+        EXPECT_EQ(Step(), kTutorialOver);
+        Picture("step26_remove");
+        TapTheHandsButton("RemoveItemTipLayer/cancelbt");
+        game_->Wait(1.0);
+        break;
+      }
+      default:
+        FAIL() << "a saved step that no hint leads on from";
+    }
+  }
+  engine::Vec2 CellLeftOf(engine::Vec2 right) const {
+    engine::Vec2 best = right;
     float nearest = std::numeric_limits<float>::max();
     for (const drive::FoundNode& other : game_->Find("mergeroot/Stage")) {
-      const float dx = cell.x - other.position.x;
-      if (other.position.y == cell.y && dx > 1 && dx < nearest) {
+      const float dx = right.x - other.position.x;
+      if (other.position.y == right.y && dx > 1 && dx < nearest) {
         nearest = dx;
         best = other.position;
       }
     }
     return best;
   }
-  void TapOkWhenUp(const std::string& path) {
-    for (int frame = 0; frame < 60 * 10; ++frame) {
-      const std::vector<drive::FoundNode> ok = game_->Find(path);
-      if (!ok.empty() && MergeGlobalData::GetInstance().CanClick) {
-        game_->Tap(ok.front().position);
+
+  void UpsetTheGame(Upset upset) {
+    switch (upset) {
+      case Upset::NONE:
+        break;
+      case Upset::RESTART:
+        Restart();
+        break;
+      case Upset::THREE_HOURS_AWAY:
+        game_->Away(3 * 3600);
+        game_->Wait(2.0);
+        break;
+      case Upset::BACK_KEY:
+        game_->Back();
         game_->Wait(1.0);
-        return;
-      }
-      game_->Frame();
-    }
-    ADD_FAILURE() << path << " never came up";
-  }
-  // The saved board, cell by cell in row order as "state*level".
-  std::vector<std::string> SavedCells() const {
-    std::vector<std::string> cells;
-    std::string cell;
-    for (char c : game_->SavedValue("id_3_0").value_or("")) {
-      if (c == ',' || c == '-') {
-        cells.push_back(cell);
-        cell.clear();
-      } else {
-        cell += c;
+        break;
+      case Upset::STRAY_TOUCHES: {
+        std::uniform_real_distribution<float> x(0, Screen().x);
+        std::uniform_real_distribution<float> y(0, Screen().y);
+        for (int i = 0; i < 20; ++i) game_->Tap({x(random_), y(random_)});
+        for (int i = 0; i < 5; ++i) game_->Drag({x(random_), y(random_)}, {x(random_), y(random_)});
+        game_->Wait(1.0);
+        break;
       }
     }
-    cells.push_back(cell);
-    return cells;
   }
-  // Frames until the saved step reads `step`, at most `seconds` of them.
-  bool WaitForStep(int step, double seconds) {
-    for (int frame = 0; frame < seconds * 60 && Step() != step; ++frame) game_->Frame();
-    return Step() == step;
+
+  // Plays until the saved step is `step`.
+  void PlayToStep(int step) {
+    for (int turn = 0; turn < 80 && Step() != step && !HasFatalFailure(); ++turn) DoTheStep();
+    ASSERT_EQ(Step(), step);
+  }
+
+  // Plays from the saved step to the end of the tutorial; each saved step is done once when
+  // nothing upsets it, and may need a second try after an upset.
+  void PlayToTheEnd(Upset upset) {
+    for (int turn = 0; turn < 80 && Step() != kTutorialOver; ++turn) {
+      if (::testing::Test::HasFatalFailure()) return;
+      const int step = Step();
+      if (visits_[step]++ < 1) UpsetTheGame(upset);
+      DoTheStep();
+    }
+    EXPECT_EQ(Step(), kTutorialOver);
+    TakeEvents();
+  }
+
+  // The tutorial's analytics events since the last call, appended to `events_`.
+  void TakeEvents() {
+    for (const nlohmann::json& call : game_->TakeCalls()) {
+      if (call["method"] != "TGAEvent" || call["args"][0] != "gga_tutorial") continue;
+      events_.push_back(nlohmann::json::parse(call["args"][1].get<std::string>())["Step"]);
+    }
   }
 
   testing_support::LogGuard log_;
-  engine::test_support::TempFolder folder_;
+  std::unique_ptr<engine::test_support::TempFolder> folder_ =
+      std::make_unique<engine::test_support::TempFolder>();
+  double clock_ = kClock;
   std::unique_ptr<drive::Harness> game_;
+  std::unique_ptr<play_support::SensiblePlayer> player_;
+  std::vector<std::string> events_;
+  std::map<int, int> visits_;
+  std::mt19937 random_{7};
 };
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TutorialByTouch, testing_support::BothShapes(),
                          testing_support::ShapeName);
 
-TEST_P(TutorialByTouch, ANewPlayerFollowsTheHandsFromTheFirstBuyToTheSecondMerge) {
+TEST_P(TutorialByTouch, ANewPlayerFollowsTheHintsToTheEnd) {
   ASSERT_EQ(Step(), 1);
   EXPECT_TRUE(game_->Find("GameBottomLayer/shopbt").empty()) << "the shop waits for its step";
-
-  // Two quick buys where the hand taps.
-  const std::vector<drive::FoundNode> quick = game_->Find("GameBottomLayer/quickbuy");
-  ASSERT_FALSE(quick.empty());
-  Hand();
-  game_->Tap(quick.front().position);
-  game_->Wait(1.0);
-  EXPECT_EQ(Step(), 2);
-  game_->Tap(quick.front().position);
-  game_->Wait(1.0);
-  EXPECT_EQ(Step(), 3);
-
-  // The hand drags the right worker onto the left one: the first merge.
-  const engine::Vec2 right = CellUnderHand();
-  const engine::Vec2 left = CellLeftOf(right);
-  ASSERT_NE(left.x, right.x);
-  game_->Drag(right, left);
-  game_->Wait(1.0);
-  EXPECT_EQ(Step(), 4);
-  EXPECT_TRUE(game_->Find("helphand").empty()) << "no hint while the new worker is shown";
-  game_->Wait(3.0);  // the reveal plays before its button takes a press
-  TapOkWhenUp("RoleDetialLayer/okbt");
-  ASSERT_TRUE(game_->Find("RoleDetialLayer/okbt").empty());
-
-  // The hand drags the new worker up into the mine.
-  const engine::Vec2 worker = CellUnderHand();
-  game_->Drag(worker, {worker.x, GetParam().screen.y * 0.8f});
-  game_->Wait(1.0);
-  EXPECT_EQ(Step(), 5);
+  PlayToTheEnd(Upset::NONE);
+  EXPECT_FALSE(MergeGlobalData::GetInstance().IfNewPlayerGuide);
   EXPECT_TRUE(game_->Find("helphand").empty());
+  EXPECT_TRUE(game_->Find("CircleMask").empty());
 
-  // Its first trip home moves the tutorial on; the hand points at it to call it back.
-  ASSERT_TRUE(WaitForStep(6, 90)) << "the first delivery never came";
-  game_->Wait(0.5);
-  const engine::Vec2 away = CellUnderHand();
-  EXPECT_EQ(away.x, worker.x);
-  game_->Tap(away);
-  game_->Wait(1.0);
-  EXPECT_EQ(Step(), 7);
-
-  // A box falls; the hand taps it open.
-  game_->Wait(1.0);
-  game_->Tap(CellUnderHand());
-  game_->Wait(1.5);
-  EXPECT_EQ(Step(), 8);
-
-  // Both level-2 workers stand: the hand drags one onto the other, the second merge.
-  game_->Wait(1.0);
-  const engine::Vec2 from = CellUnderHand();
-  const std::vector<drive::FoundNode> stages = game_->Find("mergeroot/Stage");
-  const std::vector<std::string> cells = SavedCells();
-  ASSERT_EQ(cells.size(), stages.size());
-  engine::Vec2 to = from;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    const bool idleTwo = cells[i] == "11*2" || cells[i] == "14*2";
-    if (idleTwo && stages[i].position != from) to = stages[i].position;
+  std::vector<std::string> expected;
+  for (int n = 1; n <= 13; ++n) {
+    if (n == 12) continue;  // the chest tutorial's, sent when a rare chest first appears
+    expected.push_back("Start_" + std::to_string(1000 + n));
+    expected.push_back("End_" + std::to_string(1000 + n));
   }
-  ASSERT_NE(to, from) << "a second level-2 worker";
-  game_->Drag(from, to);
-  game_->Wait(3.0);
-  EXPECT_EQ(Step(), 11);
-  EXPECT_TRUE(game_->Find("helphand").empty()) << "free play until the next level";
-  EXPECT_FALSE(game_->Find("GameBottomLayer/shopbt").empty()) << "the shop button appears";
+  std::vector<std::string> seen;
+  for (const std::string& e : events_) {
+    if (e != "Start_1012" && e != "End_1012") seen.push_back(e);
+  }
+  EXPECT_EQ(seen, expected);
 }
 
-// Back at level 3: the camera is free, one finger swipes the island and two fingers pinch it.
-TEST_P(TutorialByTouch, AGameResumedAtTheSwipeStepLeadsThroughSwipeAndPinch) {
-  RestartAtStep(12, 3);
-  game_->Wait(0.5);
-  const std::vector<drive::FoundNode> swipe = game_->Find("GuideSwipeScene/hand");
-  ASSERT_EQ(swipe.size(), 1u) << "the swipe overlay opens again";
-  const engine::Vec2 scene{GetParam().screen.x * 0.3f, GetParam().screen.y * 0.8f};
-  game_->Drag(scene, {scene.x + 300, scene.y});
-  game_->Wait(0.5);
-  EXPECT_TRUE(game_->Find("GuideSwipeScene").empty()) << "the swipe overlay closes";
-  EXPECT_EQ(Step(), 14);
-  EXPECT_EQ(game_->Find("GuideRotateScene/icon").size(), 1u) << "the pinch overlay follows";
+TEST_P(TutorialByTouch, NoUpsetAtAnySavedStepStrandsThePlayer) {
+  for (Upset upset :
+       {Upset::RESTART, Upset::THREE_HOURS_AWAY, Upset::BACK_KEY, Upset::STRAY_TOUCHES}) {
+    SCOPED_TRACE("upset " + std::to_string(static_cast<int>(upset)));
+    player_.reset();
+    game_.reset();
+    folder_ = std::make_unique<engine::test_support::TempFolder>();
+    clock_ = kClock;
+    visits_.clear();
+    Start();
+    PlayToTheEnd(upset);
+    if (HasFatalFailure()) return;
+    log_.TakeErrors();
+  }
+}
 
-  game_->Down(0, {scene.x, scene.y});
-  game_->Down(1, {scene.x + 200, scene.y});
-  game_->Wait(0.2);
-  EXPECT_TRUE(game_->Find("GuideRotateScene").empty()) << "it closes at the second finger";
-  game_->Move(0, {scene.x - 100, scene.y});
-  game_->Move(1, {scene.x + 300, scene.y});
-  game_->Up(0);
-  game_->Up(1);
-  game_->Wait(0.5);
-  EXPECT_EQ(Step(), 16);
-  EXPECT_FALSE(game_->Find("Gamemainlayer/fixscenebt/helphand").empty())
-      << "the hand points at the camera button";
+// The real program in its window, on an X server of the test's own, from a game saved at the
+// swipe step: the mouse swipes, the wheel pinches, a click on the camera button ends the scene
+// steps; from the remove step a drag with the button held ends the tutorial.
+class TutorialInWindow : public TutorialByTouch {
+ protected:
+  // Runs the program on the test's save until its log has `line`, doing `play` once it is up.
+  template <class Play>
+  void InWindow(const std::string& line, Play play) {
+    game_.reset();  // the save folder is the program's now
+    desktop_testing::ChildProcess program(
+        {OREBRIGHT_HOST_PROGRAM, "--package", testing_support::PackageFolder(), "--data-dir",
+         folder_->path(), "--screen",
+         std::to_string(int(Screen().x)) + "x" + std::to_string(int(Screen().y))},
+        {{"DISPLAY", display_->name()}, {"SDL_AUDIODRIVER", "dummy"}, {"WAYLAND_DISPLAY", ""}});
+    window_ = display_->FindWindow("Orebright", desktop_testing::Seconds(60)).value_or("");
+    ASSERT_FALSE(window_.empty()) << program.err();
+    size_ = display_->WindowSize(window_).value();
+    const auto seen = [&](const std::string& text) {
+      for (int i = 0; i < 120 && program.err().find(text) == std::string::npos; ++i) {
+        program.WaitForLine("-", desktop_testing::Seconds(0.5));
+      }
+      return program.err().find(text) != std::string::npos;
+    };
+    ASSERT_TRUE(seen("gga_game_login")) << program.err();
+    ::sleep(2);
+    Click(collect_);  // the coins of the moments in between
+    play();
+    EXPECT_TRUE(seen(line)) << program.err();
+    program.Signal(SIGTERM);
+    EXPECT_EQ(program.WaitForExit(desktop_testing::Seconds(30)), 0) << program.err();
+    clock_ = -1;
+    Start();
+  }
+  // A point of the game's screen (pixels from the bottom left) in the window.
+  std::vector<std::string> At(engine::Vec2 p) const {
+    return {std::to_string(int(p.x / Screen().x * size_.width)),
+            std::to_string(int((Screen().y - p.y) / Screen().y * size_.height))};
+  }
+  void MouseDrag(engine::Vec2 from, engine::Vec2 to) {
+    std::vector<std::string> press = {"mousemove", "--window", window_};
+    for (const std::string& c : At(from)) press.push_back(c);
+    press.insert(press.end(), {"mousedown", "1", "sleep", "0.1"});
+    ASSERT_TRUE(display_->Xdotool(press));
+    for (int i = 1; i <= 8; ++i) {
+      std::vector<std::string> move = {"mousemove", "--window", window_};
+      for (const std::string& c : At(from + (to - from) * (i / 8.0f))) move.push_back(c);
+      move.insert(move.end(), {"sleep", "0.05"});
+      ASSERT_TRUE(display_->Xdotool(move));
+    }
+    ASSERT_TRUE(display_->Xdotool({"mouseup", "1", "sleep", "1"}));
+  }
+  void Click(engine::Vec2 at) {
+    std::vector<std::string> click = {"mousemove", "--window", window_};
+    for (const std::string& c : At(at)) click.push_back(c);
+    click.insert(click.end(), {"click", "1", "sleep", "1"});
+    ASSERT_TRUE(display_->Xdotool(click));
+  }
+
+  // Where the offline reward's collect button is, as a returning game shows it.
+  void FindTheCollectButton() {
+    game_->Away(600);
+    game_->Wait(2.0);
+    collect_ = game_->Find("OffLineRewardLayer/getbt").at(0).position;
+    CloseWhatIsInFront();
+  }
+
+  std::unique_ptr<desktop_testing::XDisplay> display_;
+  std::string window_;
+  desktop_testing::XDisplay::Size size_;
+  engine::Vec2 collect_{0, 0};
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorialInWindow, testing_support::BothShapes(),
+                         testing_support::ShapeName);
+
+TEST_P(TutorialInWindow, TheMouseAndTheWheelFinishTheTutorial) {
+  std::string error;
+  display_ = desktop_testing::XDisplay::Start(error);
+  ASSERT_TRUE(display_) << error;
+  player_.reset();
+  game_.reset();
+  clock_ = -1;  // the program runs on the real clock: no long absence in between
+  Start();
+  PlayToStep(12);
+  FindTheCollectButton();
+  // Where the camera button will be: a copy of the game, played on to its step.
+  engine::Vec2 cameraButton{0, 0};
+  {
+    auto copy = std::make_unique<engine::test_support::TempFolder>();
+    std::filesystem::copy(folder_->path(), copy->path(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    std::swap(folder_, copy);
+    game_.reset();
+    Start();
+    PlayToStep(16);
+    cameraButton = game_->Find("Gamemainlayer/fixscenebt").at(0).position;
+    game_.reset();
+    std::swap(folder_, copy);
+  }
+  ASSERT_NO_FATAL_FAILURE(InWindow("End_1009", [&] {
+    MouseDrag(InScene(), InScene() + engine::Vec2{300, 0});
+    std::vector<std::string> wheel = {"mousemove", "--window", window_};
+    for (const std::string& c : At(InScene())) wheel.push_back(c);
+    ASSERT_TRUE(display_->Xdotool(wheel));
+    for (int i = 0; i < 6; ++i) ASSERT_TRUE(display_->Xdotool({"click", "4", "sleep", "0.1"}));
+    ::sleep(1);
+    Click(cameraButton);
+  }));
+  EXPECT_EQ(Step(), 17);
+
+  PlayToStep(25);
+  FindTheCollectButton();
+  game_->Wait(1.0);
+  const engine::Vec2 item = CellUnderHand();
+  const engine::Vec2 bin = game_->Find("Gamemainlayer/removebt").at(0).position;
+  ASSERT_NO_FATAL_FAILURE(InWindow("End_1013", [&] { MouseDrag(item, bin); }));
+  EXPECT_EQ(Step(), kTutorialOver);
 }
 
 }  // namespace

@@ -8,10 +8,13 @@
 #include "framework/messenger.h"
 #include "merge/board/board_fixture.h"
 #include "merge/board/board_services.h"
+#include "merge/state/game_ui_def.h"
+#include "merge/state/merge_coin.h"
 #include "merge/state/merge_global_data.h"
 #include "merge/state/merge_msg.h"
 #include "merge/state/player_state_sdk.h"
 #include "support/log_guard.h"
+#include "tutorial/guide_hints.h"
 #include "tutorial/new_player_guide.h"
 
 namespace board_test {
@@ -24,10 +27,13 @@ namespace Msg = GameProject::MergeMsg;
 
 class NewPlayerGuideTest : public BoardTest {
  protected:
-  void StartAt(int step) {
+  void StartAt(int step, std::string board = "") {
     GameProject::BoardServices::GetInstance().SetTutorialMaker(
         [](MergePlay& board) { return std::make_unique<GameProject::NewPlayerGuide>(board); });
-    StartBoard([step](UserFileData& save) { save.SetIntForKey("id_14", step); });
+    StartBoard([step, board](UserFileData& save) {
+      save.SetIntForKey("id_14", step);
+      if (!board.empty()) save.SetStringForKey("id_3_0", board);
+    });
     GameProject::PlayerStateSdk::SetTGAEventSender([this](std::string_view name,
                                                           const std::vector<std::string>& keys,
                                                           const std::vector<std::string>& values) {
@@ -126,6 +132,63 @@ TEST_F(NewPlayerGuideTest, TheBoxOfTheRecallFallsOnTheFirstEmptyCell) {
   EXPECT_EQ(ItemOn(*first)->BaseItemType(), GameProject::GameDef::LV_2);
   EXPECT_EQ(Step(), 7);
 }
+
+// The idle hint, which nothing in the game asks for yet: what it points at depends on the board.
+struct IdleHintCase {
+  const char* name;
+  const char* board;  // three rows of four cells
+  bool coins;
+  bool popup;
+  const char* parent;  // what the hand stands on; "" for no hand
+  int column, row, index;
+};
+
+void PrintTo(const IdleHintCase& c, std::ostream* out) { *out << c.name; }
+
+class IdleHint : public NewPlayerGuideTest, public ::testing::WithParamInterface<IdleHintCase> {};
+
+TEST_P(IdleHint, PointsAtAPairElseTheQuickBuyElseAWorkerToSend) {
+  const IdleHintCase& c = GetParam();
+  StartAt(11, c.board);
+  engine::Node& forms = *board_->node().parent();
+  engine::Node& bar = world_.NewNode("GameBottomLayer", &forms);
+  world_.NewNode("quickbuy", &bar);
+  MergeGlobalData& state = MergeGlobalData::GetInstance();
+  state.SavePlayerCoins(GameProject::MergeCoin(c.coins ? 1e6 : 0));
+  state.CurLayerIndex = c.popup ? GameProject::GameUIDef::SHOP : GameProject::GameUIDef::MAIN;
+  Announce(1000);
+  auto& guide = static_cast<GameProject::NewPlayerGuide&>(
+      GameProject::BoardServices::GetInstance().Tutorial());
+  EXPECT_EQ(guide.Hints().ExtraGuideIndex(), c.index);
+  engine::Node* hand = forms.FindDescendant("helphand");
+  if (std::string(c.parent).empty()) {
+    EXPECT_EQ(hand, nullptr);
+    return;
+  }
+  ASSERT_NE(hand, nullptr);
+  EXPECT_EQ(hand->parent()->name(), c.parent);
+  if (std::string(c.parent) == "Stage")
+    EXPECT_EQ(hand->parent(), Cell(c.column, c.row).TileBg.get());
+  Announce(1001);
+  world_.Step(1.0f / 60);
+  EXPECT_EQ(forms.FindDescendant("helphand"), nullptr);
+  EXPECT_EQ(guide.Hints().ExtraGuideIndex(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, IdleHint,
+    ::testing::Values(
+        IdleHintCase{"LowestPair", "0*0-11*3-11*1-0*0,0*0-11*3-14*1-0*0,0*0-0*0-0*0-0*0", true,
+                     false, "Stage", 2, 0, 1},
+        IdleHintCase{"QuickBuy", "0*0-11*3-11*2-0*0,0*0-10*0-11*1-0*0,0*0-0*0-0*0-0*0", true, false,
+                     "quickbuy", 0, 0, 2},
+        IdleHintCase{"WorkerToSend", "0*0-12*3-11*2-0*0,0*0-10*0-11*1-0*0,0*0-0*0-0*0-0*0", false,
+                     false, "Stage", 2, 0, 0},
+        IdleHintCase{"NothingIdle", "0*0-12*3-12*2-0*0,0*0-10*0-10*0-0*0,0*0-0*0-0*0-0*0", false,
+                     false, "", 0, 0, 0},
+        IdleHintCase{"PopupInFront", "0*0-11*3-11*3-0*0,0*0-10*0-10*0-0*0,0*0-0*0-0*0-0*0", true,
+                     true, "", 0, 0, 0}),
+    [](const ::testing::TestParamInfo<IdleHintCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace board_test
