@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,48 @@ TEST_F(BonusDragon, TheWaypointsTypeChoosesTheClip) {
       EXPECT_NEAR(animator->speed, mono_->CalculateSpeed(1.0f + i * 0.1f), 1e-5f);
     }
   }
+}
+
+TEST_F(BonusDragon, TheOlderStatesWorkThreeSecondsAndFlyTheirCurveHome) {
+  using namespace CollectLogic::Fsm;
+  const Route line = {{{0, 5, 0}}, {{0, 5, 10}}};
+  CollectWorkerBonus& dragon = Spawn(line, line, line);
+  mono_->mDragonCount = 0;  // the spawner no longer flies it: this machine alone moves it
+  WorkerMachine machine(dragon);
+  machine.Register("ready", std::make_unique<WorkerStateBD_Ready>(machine));
+  machine.Register("firstForward", std::make_unique<WorkerStateBD_FirstForward>(machine));
+  machine.Register(kMake, std::make_unique<WorkerStateBD_Make>(machine));
+  machine.Register(kBack, std::make_unique<WorkerStateBD_Back>(machine));
+  auto finalBack = std::make_unique<WorkerStateBD_FinalBack>(machine);
+  finalBack->mBezierCurve.ResetCurve({0, 5, 0}, {2, 5, 0}, {4, 5, 0}, {6, 5, 0});
+  finalBack->mBezierCurve.ResetTime(1);
+  auto& home = *finalBack;
+  machine.Register("finalBack", std::move(finalBack));
+
+  dragon.mFinishWorkCount = 4;
+  machine.ChangeState("ready");
+  EXPECT_EQ(dynamic_cast<WorkerStateBase*>(machine.CurrentState())->Id(),
+            WorkerState::eBonusDragonFirstForward);
+  EXPECT_EQ(dragon.mFinishWorkCount, 0);
+
+  machine.ChangeState(kMake);
+  float seconds = 0;
+  while (dynamic_cast<WorkerStateBase*>(machine.CurrentState())->Id() ==
+             WorkerState::eBonusDragonMake &&
+         seconds < 10) {
+    machine.Update(kStep);
+    world().Step(kStep);
+    seconds += kStep;
+  }
+  EXPECT_EQ(dynamic_cast<WorkerStateBase*>(machine.CurrentState())->Id(),
+            WorkerState::eBonusDragonBack);
+  EXPECT_NEAR(seconds, WorkerStateBD_Make::kWorkSeconds, 0.1f);
+
+  machine.ChangeState("finalBack");
+  for (int i = 0; i < 101; ++i) machine.Update(kStep);
+  EXPECT_FALSE(home.mBezierCurve.mbIsStarted);
+  EXPECT_NEAR(dragon.Position().x, 6, 1e-3f);
+  EXPECT_FALSE(dragon.IsWork());
 }
 
 TEST_F(BonusDragon, ClipSpeedsAboveTheLineRiseAtHalfThePace) {

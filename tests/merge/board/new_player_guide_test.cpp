@@ -167,8 +167,9 @@ TEST_P(IdleHint, PointsAtAPairElseTheQuickBuyElseAWorkerToSend) {
   }
   ASSERT_NE(hand, nullptr);
   EXPECT_EQ(hand->parent()->name(), c.parent);
-  if (std::string(c.parent) == "Stage")
+  if (std::string(c.parent) == "Stage") {
     EXPECT_EQ(hand->parent(), Cell(c.column, c.row).TileBg.get());
+  }
   Announce(1001);
   world_.Step(1.0f / 60);
   EXPECT_EQ(forms.FindDescendant("helphand"), nullptr);
