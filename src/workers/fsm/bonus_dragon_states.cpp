@@ -114,7 +114,10 @@ void WorkerStateBD_Circle::ParseNode(int index) {
     d.y = 0;
     const engine::Vec3 up =
         p.curveType == BonusPoint::CurveType::Left ? engine::Vec3(0, 1, 0) : engine::Vec3(0, -1, 0);
-    const engine::Vec3 side = glm::normalize(glm::cross(d, up));
+    // A segment straight up or down has no side to curve to.
+    const engine::Vec3 across = glm::cross(d, up);
+    const float length = glm::length(across);
+    const engine::Vec3 side = length > 0 ? across / length : engine::Vec3(0);
     const engine::Vec3 control1 = from + (to - from) * kCurveFirst + side * p.curveIntensity;
     const engine::Vec3 control2 = from + (to - from) * kCurveSecond + side * p.curveIntensity;
     mPosBezierLerp.ResetCurve(from, control1, control2, to);
