@@ -16,7 +16,9 @@
 #include "merge/board/merge_layer.h"
 #include "merge/board/merge_play.h"
 #include "merge/board/next_unlock_tile.h"
+#include "mining/bird_system.h"
 #include "mining/box_dragon_system.h"
+#include "mining/butter_fly_logic.h"
 #include "mining/camera_rotate.h"
 #include "mining/camera_scene_input.h"
 #include "mining/charactor_auto_rotate.h"
@@ -24,6 +26,7 @@
 #include "mining/collect_worker_bd_mono.h"
 #include "mining/curve_mono.h"
 #include "mining/flag_rotate_mono.h"
+#include "mining/whale_unit.h"
 #include "mining/worker_dragon_system.h"
 #include "platform_sdk/services/my_sdk_tool.h"
 #include "screens/ask_chest_open_layer.h"
@@ -128,6 +131,13 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Add<CollectLogic::BoxDragonSystem>("BoxDragonSystem");
   types.Add<CollectLogic::BonusPoint>("BonusPoint");
   types.Add<CollectLogic::CollectWorkerBDMono>("CollectWorkerBDMono");
+  // The island's birds, butterflies and whale.
+  types.Add<CollectLogic::BirdSystem>("BirdSystem");
+  types.Add<CollectLogic::ButterFlyPath>("ButterFlyPath");
+  types.Add<CollectLogic::ButterFlyPausePoint>("ButterFlyPausePoint");
+  types.Add<CollectLogic::ButterFlyLogic>("ButterFlyLogic");
+  types.Add<CollectLogic::WhaleUnit>("WhaleUnit");
+  types.Add<CollectLogic::whaleAnimationEvent>("whaleAnimationEvent");
   // The workers and their routes.
   types.Add<CollectLogic::CollectPathFragmentMono>("CollectPathFragmentMono");
   types.Add<CollectLogic::EffectUnit>("EffectUnit");

@@ -359,9 +359,17 @@ void GuideHints::CreateGuideRemoveNow() {
   MergeGlobalData& state = MergeGlobalData::GetInstance();
   state.CanRandItem = false;
   MergeMapTile* target = nullptr;
+  MergeMapTile* tapFirst = nullptr;
   _board.Grid().ForEachTile([&](MergeMapTile& tile) {
     if (target == nullptr && IsIdle(tile)) target = &tile;
+    if (tapFirst == nullptr && (tile.ItemState == MergeItemState::WORK || IsBox(tile))) {
+      tapFirst = &tile;
+    }
   });
+  // Only the chosen item reacts at this step and nothing else brings a new one: with no item
+  // standing idle, the first one that a tap makes idle (called back from work, or a box opened)
+  // is chosen, so that the step can always be done.
+  if (target == nullptr) target = tapFirst;
   if (target == nullptr || target->TileBg.get() == nullptr) return;
   state.GuideMustDragX = target->MapIndex_x;
   state.GuideMustDragY = target->MapIndex_y;

@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -21,6 +24,7 @@
 #include "desktop/x_display.h"
 #include "drive/harness.h"
 #include "engine/core/temp_folder.h"
+#include "framework/user_file_data.h"
 #include "merge/state/game_ui_def.h"
 #include "merge/state/merge_global_data.h"
 #include "sensible_player.h"
@@ -75,19 +79,28 @@ class TutorialByTouch : public ::testing::TestWithParam<Shape> {
     EXPECT_EQ(hands.size(), 1u) << "one hand at step " << Step();
     return hands.empty() ? engine::Vec2{0, 0} : hands.front().position;
   }
-  // The board cell nearest the hand, which it stands on.
+  // The board cell the hand stands on: the one nearest to it most of the time, as a dragging
+  // hand rests on its cell longer than it slides.
   engine::Vec2 CellUnderHand() const {
-    const engine::Vec2 hand = Hand();
-    engine::Vec2 best{0, 0};
-    float nearest = std::numeric_limits<float>::max();
-    for (const drive::FoundNode& cell : game_->Find("mergeroot/Stage")) {
-      const float d = glm::length(cell.position - hand);
-      if (d < nearest) {
-        nearest = d;
-        best = cell.position;
+    std::map<std::pair<float, float>, int> votes;
+    for (int sample = 0; sample < 30; ++sample) {
+      const engine::Vec2 hand = Hand();
+      engine::Vec2 best{0, 0};
+      float nearest = std::numeric_limits<float>::max();
+      for (const drive::FoundNode& cell : game_->Find("mergeroot/Stage")) {
+        const float d = glm::length(cell.position - hand);
+        if (d < nearest) {
+          nearest = d;
+          best = cell.position;
+        }
       }
+      ++votes[{best.x, best.y}];
+      game_->Wait(0.1);
     }
-    return best;
+    const auto most =
+        std::max_element(votes.begin(), votes.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    return {most->first.first, most->first.second};
   }
   // Taps the button of `path` that holds the hint hand.
   void TapTheHandsButton(const std::string& path) {
@@ -237,6 +250,15 @@ class TutorialByTouch : public ::testing::TestWithParam<Shape> {
       case 25: {
         game_->Wait(0.5);
         const engine::Vec2 item = CellUnderHand();
+        for (const play_support::SensiblePlayer::Cell& cell : player_->Board()) {
+          const bool idle = cell.state == GameProject::MergeItemState::IDLE ||
+                            cell.state == GameProject::MergeItemState::IDLE_SHOW;
+          if (cell.position == item && !idle) {
+            game_->Tap(item);  // called back from the mine, or its box opened, first
+            game_->Wait(1.5);
+            Picture("step25_called_back");
+          }
+        }
         game_->Drag(item, game_->Find("Gamemainlayer/removebt").at(0).position);
         game_->Wait(1.0);
         EXPECT_EQ(Step(), kTutorialOver);
@@ -350,6 +372,17 @@ TEST_P(TutorialByTouch, ANewPlayerFollowsTheHintsToTheEnd) {
   EXPECT_EQ(seen, expected);
 }
 
+// At the remove step only the chosen item reacts, and nothing brings a new one: with every worker
+// away at the mine the hint chooses one to call back first.
+TEST_P(TutorialByTouch, TheRemoveStepWithEveryWorkerAwayCanBeDone) {
+  auto& save = GameFrameWork::UserFileData::GetInstance();
+  save.SetIntForKey("id_14", 25);
+  save.SetIntForKey("id_2_0", 8);
+  save.SetStringForKey("id_3_0", "0*0-12*2-12*3-0*0,10*0-12*2-10*0-10*0,10*0-10*0-10*0-0*0");
+  Restart();
+  PlayToTheEnd(Upset::NONE);
+}
+
 TEST_P(TutorialByTouch, NoUpsetAtAnySavedStepStrandsThePlayer) {
   for (Upset upset :
        {Upset::RESTART, Upset::THREE_HOURS_AWAY, Upset::BACK_KEY, Upset::STRAY_TOUCHES}) {
@@ -371,9 +404,14 @@ TEST_P(TutorialByTouch, NoUpsetAtAnySavedStepStrandsThePlayer) {
 // steps; from the remove step a drag with the button held ends the tutorial.
 class TutorialInWindow : public TutorialByTouch {
  protected:
-  // Runs the program on the test's save until its log has `line`, doing `play` once it is up.
-  template <class Play>
-  void InWindow(const std::string& line, Play play) {
+  // One thing the player does in the window, and the log line that shows it worked.
+  struct Stage {
+    std::function<void()> act;
+    std::string line;
+  };
+  // Runs the program on the test's save and does each stage, again while its line does not come
+  // (as a player clicks again when nothing happened: a loaded machine can be slow).
+  void InWindow(const std::vector<Stage>& stages) {
     game_.reset();  // the save folder is the program's now
     desktop_testing::ChildProcess program(
         {OREBRIGHT_HOST_PROGRAM, "--package", testing_support::PackageFolder(), "--data-dir",
@@ -383,17 +421,23 @@ class TutorialInWindow : public TutorialByTouch {
     window_ = display_->FindWindow("Orebright", desktop_testing::Seconds(60)).value_or("");
     ASSERT_FALSE(window_.empty()) << program.err();
     size_ = display_->WindowSize(window_).value();
-    const auto seen = [&](const std::string& text) {
-      for (int i = 0; i < 120 && program.err().find(text) == std::string::npos; ++i) {
+    const auto seen = [&](const std::string& text, double seconds) {
+      for (int i = 0; i < seconds * 2 && program.err().find(text) == std::string::npos; ++i) {
         program.WaitForLine("-", desktop_testing::Seconds(0.5));
       }
       return program.err().find(text) != std::string::npos;
     };
-    ASSERT_TRUE(seen("gga_game_login")) << program.err();
+    ASSERT_TRUE(seen("gga_game_login", 60)) << program.err();
     ::sleep(2);
     Click(collect_);  // the coins of the moments in between
-    play();
-    EXPECT_TRUE(seen(line)) << program.err();
+    for (const Stage& stage : stages) {
+      bool done = false;
+      for (int attempt = 0; attempt < 3 && !done; ++attempt) {
+        stage.act();
+        done = seen(stage.line, 15);
+      }
+      EXPECT_TRUE(done) << stage.line << " never came:\n" << program.err();
+    }
     program.Signal(SIGTERM);
     EXPECT_EQ(program.WaitForExit(desktop_testing::Seconds(30)), 0) << program.err();
     clock_ = -1;
@@ -466,15 +510,19 @@ TEST_P(TutorialInWindow, TheMouseAndTheWheelFinishTheTutorial) {
     game_.reset();
     std::swap(folder_, copy);
   }
-  ASSERT_NO_FATAL_FAILURE(InWindow("End_1009", [&] {
+  const auto swipeAndPinch = [&] {
     MouseDrag(InScene(), InScene() + engine::Vec2{300, 0});
     std::vector<std::string> wheel = {"mousemove", "--window", window_};
     for (const std::string& c : At(InScene())) wheel.push_back(c);
     ASSERT_TRUE(display_->Xdotool(wheel));
     for (int i = 0; i < 6; ++i) ASSERT_TRUE(display_->Xdotool({"click", "4", "sleep", "0.1"}));
-    ::sleep(1);
-    Click(cameraButton);
-  }));
+  };
+  ASSERT_NO_FATAL_FAILURE(InWindow({{swipeAndPinch, "End_1008"},
+                                    {[&] {
+                                       ::sleep(2);
+                                       Click(cameraButton);
+                                     },
+                                     "End_1009"}}));
   EXPECT_EQ(Step(), 17);
 
   PlayToStep(25);
@@ -482,7 +530,7 @@ TEST_P(TutorialInWindow, TheMouseAndTheWheelFinishTheTutorial) {
   game_->Wait(1.0);
   const engine::Vec2 item = CellUnderHand();
   const engine::Vec2 bin = game_->Find("Gamemainlayer/removebt").at(0).position;
-  ASSERT_NO_FATAL_FAILURE(InWindow("End_1013", [&] { MouseDrag(item, bin); }));
+  ASSERT_NO_FATAL_FAILURE(InWindow({{[&] { MouseDrag(item, bin); }, "End_1013"}}));
   EXPECT_EQ(Step(), kTutorialOver);
 }
 
