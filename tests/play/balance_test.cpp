@@ -71,6 +71,7 @@ TEST(Balance, TheFirstHourOfANewGame) {
     }
   }
   std::printf("longest wait with nothing to do after the tutorial: %.0f s\n", longestIdle);
+  std::printf("board %s\n", game.SavedValue("id_3_0").value_or("").c_str());
   EXPECT_GE(firstMerge, 0);
   EXPECT_LT(tutorial, 60) << "the tutorial ends within the hour";
 }
