@@ -14,8 +14,10 @@
 
 namespace engine {
 
-// Pictures one flat draw may bind: well under the sixteen texture units GLES 3 promises.
-inline constexpr int kBatchTextures = 8;
+// Pictures one flat draw may bind. The flat program reads every picture of its draw for each
+// pixel, which a renderer without a GPU pays for: four keep the busiest frames well under their
+// budget of draws at little cost in pixels.
+inline constexpr int kBatchTextures = 4;
 
 // How the flat program paints a vertex's triangle.
 enum class FlatKind : std::uint8_t {

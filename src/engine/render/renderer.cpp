@@ -29,6 +29,7 @@ struct Uniforms {
   GLint joints = -1;
   GLint to_light = -1;
   GLint eye = -1;
+  GLint pictures = -1;
 };
 
 struct Shader {
@@ -39,9 +40,10 @@ struct Shader {
     if (!program.Build(vertex, fragment, error)) return false;
     const Program& p = program;
     uniforms = {p.Uniform("u_view_projection"), p.Uniform("u_tint"),     p.Uniform("u_params0"),
-                p.Uniform("u_joints[0]"),       p.Uniform("u_to_light"), p.Uniform("u_eye")};
+                p.Uniform("u_joints[0]"),       p.Uniform("u_to_light"), p.Uniform("u_eye"),
+                p.Uniform("u_pictures")};
     glUseProgram(program.id());
-    // Picture slots: u_texture (a lone picture) or u_texture0 to u_texture7 on units 0 to 7.
+    // Picture slots: u_texture (a lone picture), or u_texture0 and on, on units 0 and on.
     if (const GLint lone = p.Uniform("u_texture"); lone >= 0) glUniform1i(lone, 0);
     for (int unit = 0; unit < kBatchTextures; ++unit) {
       const GLint slot = p.Uniform(("u_texture" + std::to_string(unit)).c_str());
@@ -195,6 +197,7 @@ struct Renderer::State {
       glUniform4fv(spotlight.uniforms.params0, 1, &item.params[0][0]);
     } else {
       Use(flat);
+      glUniform1i(flat.uniforms.pictures, std::max(batch.texture_count, 1));
     }
     for (int slot = 0; slot < std::max(batch.texture_count, 1); ++slot) {
       glActiveTexture(GLenum(GL_TEXTURE0 + slot));

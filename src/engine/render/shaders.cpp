@@ -43,18 +43,17 @@ void main() {
 }
 )";
 
-// What differs between items is the same all over a triangle (flat), so each picture is read, and
-// each colour multiplied, exactly as for a lone item.
+// What differs between items is the same all over a triangle (flat), so each colour is
+// multiplied exactly as for a lone item. The draw reads only the pictures it binds
+// (u_pictures, the same for the whole draw, so each is read as a lone picture would be) and
+// keeps the one its triangle names.
 const char* const kFlatFragment = R"(#version 300 es
 precision highp float;
 uniform sampler2D u_texture0;
 uniform sampler2D u_texture1;
 uniform sampler2D u_texture2;
 uniform sampler2D u_texture3;
-uniform sampler2D u_texture4;
-uniform sampler2D u_texture5;
-uniform sampler2D u_texture6;
-uniform sampler2D u_texture7;
+uniform int u_pictures;
 in vec2 v_uv;
 in lowp vec4 v_color;
 flat in vec4 v_tint;     // sprites: times the colour; text: outline colour, straight alpha
@@ -63,22 +62,25 @@ flat in mediump uint v_kind;  // 0 sprite, 1 additive, 2 text
 flat in mediump uint v_slot;
 out vec4 o_color;
 
-vec4 Picture(vec2 dx, vec2 dy) {
-  switch (v_slot) {
-    case 0u: return textureGrad(u_texture0, v_uv, dx, dy);
-    case 1u: return textureGrad(u_texture1, v_uv, dx, dy);
-    case 2u: return textureGrad(u_texture2, v_uv, dx, dy);
-    case 3u: return textureGrad(u_texture3, v_uv, dx, dy);
-    case 4u: return textureGrad(u_texture4, v_uv, dx, dy);
-    case 5u: return textureGrad(u_texture5, v_uv, dx, dy);
-    case 6u: return textureGrad(u_texture6, v_uv, dx, dy);
-    default: return textureGrad(u_texture7, v_uv, dx, dy);
+vec4 Picture() {
+  vec4 picture = texture(u_texture0, v_uv);
+  if (u_pictures > 1) {
+    vec4 other = texture(u_texture1, v_uv);
+    if (v_slot == 1u) picture = other;
   }
+  if (u_pictures > 2) {
+    vec4 other = texture(u_texture2, v_uv);
+    if (v_slot == 2u) picture = other;
+  }
+  if (u_pictures > 3) {
+    vec4 other = texture(u_texture3, v_uv);
+    if (v_slot == 3u) picture = other;
+  }
+  return picture;
 }
 
 void main() {
-  // Derivatives outside the switch, where every fragment takes part.
-  vec4 picture = Picture(dFdx(v_uv), dFdy(v_uv));
+  vec4 picture = Picture();
   float s = picture.r;
   float aa = max(v_outline.y, fwidth(s) * 0.75);
   if (v_kind == 2u) {
