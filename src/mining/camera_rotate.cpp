@@ -24,11 +24,12 @@ constexpr int kLinePinchBegan = 15;
 constexpr int kLinePinchLifted = 16;
 
 // The pivot sinks as the camera moves away. Nearer than the default view it rises as well, up to
-// this much at the nearest, to the height of the mine's mouth, so that the view closes in on the
-// workers instead of on the ground in front of them.
+// this much at the nearest, to the grass at the island's middle by the mine's mouth, so that the
+// view closes in on the workers instead of on the ground in front of them, still near enough to
+// hear their ore on a tall screen at the steepest pitch.
 constexpr float kPivotNearY = -90.6f;
 constexpr float kPivotFarY = -111.8f;
-constexpr float kPivotNearLift = 10.6f;
+constexpr float kPivotNearLift = 8.4f;
 constexpr float kTallScreenOffsetY = -7.745f;
 constexpr float kDragAxisScale = 0.5f;
 // Near in, the pivot is kept this share of the way up from the board's view line to the top.
