@@ -437,7 +437,11 @@ void GuideHints::CreatGuideTip(int type) {
     for (const char* child : {"tip_str_1", "bg"}) {
       engine::Node* part = panel->FindDescendant(child);
       auto* rect = part != nullptr ? part->GetComponent<engine::RectTransform>() : nullptr;
-      if (rect != nullptr) rect->set_anchored_position({0, -200});
+      if (rect == nullptr) continue;
+      rect->set_anchored_position({0, -200});
+      engine::Vec3 at = part->local_position();
+      at.z = -1000;
+      part->set_local_position(at);
     }
   }
   _guideTip = panel;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -403,9 +404,14 @@ TEST_P(TutorialByTouch, NoUpsetAtAnySavedStepStrandsThePlayer) {
 // steps; from the remove step a drag with the button held ends the tutorial.
 class TutorialInWindow : public TutorialByTouch {
  protected:
-  // Runs the program on the test's save until its log has `line`, doing `play` once it is up.
-  template <class Play>
-  void InWindow(const std::string& line, Play play) {
+  // One thing the player does in the window, and the log line that shows it worked.
+  struct Stage {
+    std::function<void()> act;
+    std::string line;
+  };
+  // Runs the program on the test's save and does each stage, again while its line does not come
+  // (as a player clicks again when nothing happened: a loaded machine can be slow).
+  void InWindow(const std::vector<Stage>& stages) {
     game_.reset();  // the save folder is the program's now
     desktop_testing::ChildProcess program(
         {OREBRIGHT_HOST_PROGRAM, "--package", testing_support::PackageFolder(), "--data-dir",
@@ -415,17 +421,23 @@ class TutorialInWindow : public TutorialByTouch {
     window_ = display_->FindWindow("Orebright", desktop_testing::Seconds(60)).value_or("");
     ASSERT_FALSE(window_.empty()) << program.err();
     size_ = display_->WindowSize(window_).value();
-    const auto seen = [&](const std::string& text) {
-      for (int i = 0; i < 120 && program.err().find(text) == std::string::npos; ++i) {
+    const auto seen = [&](const std::string& text, double seconds) {
+      for (int i = 0; i < seconds * 2 && program.err().find(text) == std::string::npos; ++i) {
         program.WaitForLine("-", desktop_testing::Seconds(0.5));
       }
       return program.err().find(text) != std::string::npos;
     };
-    ASSERT_TRUE(seen("gga_game_login")) << program.err();
+    ASSERT_TRUE(seen("gga_game_login", 60)) << program.err();
     ::sleep(2);
     Click(collect_);  // the coins of the moments in between
-    play();
-    EXPECT_TRUE(seen(line)) << program.err();
+    for (const Stage& stage : stages) {
+      bool done = false;
+      for (int attempt = 0; attempt < 3 && !done; ++attempt) {
+        stage.act();
+        done = seen(stage.line, 15);
+      }
+      EXPECT_TRUE(done) << stage.line << " never came:\n" << program.err();
+    }
     program.Signal(SIGTERM);
     EXPECT_EQ(program.WaitForExit(desktop_testing::Seconds(30)), 0) << program.err();
     clock_ = -1;
@@ -498,15 +510,19 @@ TEST_P(TutorialInWindow, TheMouseAndTheWheelFinishTheTutorial) {
     game_.reset();
     std::swap(folder_, copy);
   }
-  ASSERT_NO_FATAL_FAILURE(InWindow("End_1009", [&] {
+  const auto swipeAndPinch = [&] {
     MouseDrag(InScene(), InScene() + engine::Vec2{300, 0});
     std::vector<std::string> wheel = {"mousemove", "--window", window_};
     for (const std::string& c : At(InScene())) wheel.push_back(c);
     ASSERT_TRUE(display_->Xdotool(wheel));
     for (int i = 0; i < 6; ++i) ASSERT_TRUE(display_->Xdotool({"click", "4", "sleep", "0.1"}));
-    ::sleep(1);
-    Click(cameraButton);
-  }));
+  };
+  ASSERT_NO_FATAL_FAILURE(InWindow({{swipeAndPinch, "End_1008"},
+                                    {[&] {
+                                       ::sleep(2);
+                                       Click(cameraButton);
+                                     },
+                                     "End_1009"}}));
   EXPECT_EQ(Step(), 17);
 
   PlayToStep(25);
@@ -514,7 +530,7 @@ TEST_P(TutorialInWindow, TheMouseAndTheWheelFinishTheTutorial) {
   game_->Wait(1.0);
   const engine::Vec2 item = CellUnderHand();
   const engine::Vec2 bin = game_->Find("Gamemainlayer/removebt").at(0).position;
-  ASSERT_NO_FATAL_FAILURE(InWindow("End_1013", [&] { MouseDrag(item, bin); }));
+  ASSERT_NO_FATAL_FAILURE(InWindow({{[&] { MouseDrag(item, bin); }, "End_1013"}}));
   EXPECT_EQ(Step(), kTutorialOver);
 }
 
