@@ -23,6 +23,7 @@
 #include "mining/camera_scene_input.h"
 #include "mining/charactor_auto_rotate.h"
 #include "mining/chest_box_base.h"
+#include "mining/collect_worker_bd_mono.h"
 #include "mining/curve_mono.h"
 #include "mining/flag_rotate_mono.h"
 #include "mining/whale_unit.h"
@@ -45,6 +46,7 @@
 #include "screens/pack_offer_layer.h"
 #include "screens/remove_item_tip_layer.h"
 #include "screens/role_detial_layer.h"
+#include "screens/role_state.h"
 #include "screens/set_layer.h"
 #include "screens/shop_layer.h"
 #include "screens/store_layer.h"
@@ -98,6 +100,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Add<OffLineRewardLayer>("OffLineRewardLayer", "BaseUIForm");
   types.Add<LevelUpLayer>("LevelUpLayer", "BaseUIForm");
   types.Add<RoleDetialLayer>("RoleDetialLayer", "BaseUIForm");
+  types.Add<RoleState>("RoleState");
   types.Add<SetLayer>("SetLayer", "BaseUIForm");
   types.Add<RemoveItemTipLayer>("RemoveItemTipLayer", "BaseUIForm");
   types.Add<ShopLayer>("ShopLayer", "BaseUIForm");
@@ -126,6 +129,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   types.Add<CollectLogic::WorkerDragonUnit>("WorkerDragonUnit");
   types.Add<CollectLogic::DragonAnimationCtrl>("DragonAnimationCtrl");
   types.Add<CollectLogic::BoxDragonSystem>("BoxDragonSystem");
+  types.Add<CollectLogic::BonusPoint>("BonusPoint");
+  types.Add<CollectLogic::CollectWorkerBDMono>("CollectWorkerBDMono");
   // The island's birds, butterflies and whale.
   types.Add<CollectLogic::BirdSystem>("BirdSystem");
   types.Add<CollectLogic::ButterFlyPath>("ButterFlyPath");

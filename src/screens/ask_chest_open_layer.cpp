@@ -85,7 +85,8 @@ void AskChestOpenLayer::InitType(int type, int index) {
   services.PlaySound(GameDef::Audio_UI_Chest_show_01);
   _chestType = type;
   _logicIndex = index;
-  _video.emplace(type == 2 ? VIDEO_TYPE::Chest_2_video : VIDEO_TYPE::Chest_4_video);
+  // The chest dialog takes no click lock while its video runs.
+  _video.emplace(type == 2 ? VIDEO_TYPE::Chest_2_video : VIDEO_TYPE::Chest_4_video, false);
 
   const std::string title = Text("Chest_" + std::to_string(type));
   SetText(node(), "titleStr", title);

@@ -437,6 +437,8 @@ void GameMainLayer::Update(float dt) {
 
 // --- Pack offers
 
+void GameMainLayer::LevelInfoBtFunc() { GameFrameWork::UserFileData::GetInstance().DeleteFile(); }
+
 void GameMainLayer::CheckPack() {
   GameFrameWork::UserFileData& save = GameFrameWork::UserFileData::GetInstance();
   const int level = MergeGlobalData::GetInstance().GetMergeScenePlayerLevel(kScene);

@@ -32,6 +32,9 @@ class GameMainLayer : public GameFrameWork::BaseUIForm {
   void AddToShopFunc(engine::Node& button);
   void Pack1BtFunc(engine::Node& button);
   void Pack2BtFunc(engine::Node& button);
+  // Starts the game over from nothing: no save thread, key-value store or save file is left.
+  // No button is bound to it.
+  void LevelInfoBtFunc();
   // Opens the exit dialog.
   void BackMsg() override;
 

@@ -29,7 +29,14 @@ ScreenServices::ScreenServices()
       resumeScene_([] {}),
       event_([](std::string_view name, const std::vector<std::string>& properties,
                 const std::vector<std::string>& values) {
-        if (MySdkTool* sdk = MySdkTool::GetInstance()) sdk->MyTGAEvent(name, properties, values);
+        MySdkTool* sdk = MySdkTool::GetInstance();
+        if (sdk == nullptr) return;
+        // An event without properties travels as the empty text, not as an empty object.
+        if (properties.empty() && values.empty()) {
+          sdk->MyTGAEvent(name);
+        } else {
+          sdk->MyTGAEvent(name, properties, values);
+        }
       }),
       addProperty_([](std::string_view name, int by) {
         try {

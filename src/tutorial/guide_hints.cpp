@@ -440,7 +440,12 @@ void GuideHints::CreatGuideTip(int type) {
     for (const char* child : {"tip_str_1", "bg"}) {
       engine::Node* part = panel->FindDescendant(child);
       auto* rect = part != nullptr ? part->GetComponent<engine::RectTransform>() : nullptr;
-      if (rect != nullptr) rect->set_anchored_position(shift);
+      if (rect == nullptr) continue;
+      rect->set_anchored_position(shift);
+      if (type != 22) continue;
+      engine::Vec3 at = part->local_position();
+      at.z = -1000;
+      part->set_local_position(at);
     }
   }
   _guideTip = panel;

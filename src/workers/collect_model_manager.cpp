@@ -85,6 +85,9 @@ bool CollectModelManager::Init() {
     const std::string name = "chest" + std::to_string(type);
     chestBoxList.push_back(Load("collect_model/" + name, name));
   }
+  // Read quietly: nothing loads the pig's bundle unless a pig is wanted.
+  pigTool = GameFrameWork::ResourcesMgr::GetInstance().LoadResource<engine::NodeData>(
+      "collect_model/pig", "pig", false, false, false);
   fireEffect = nullptr;
   if (engine::Node* root = FindSceneNode(kFireRootPath)) fireEffect = root->Find(kFirePath);
   if (!fireEffect) {
@@ -130,5 +133,7 @@ engine::Node* CollectModelManager::GetFireEffect() const {
   if (!fireEffect || world == nullptr) return nullptr;
   return world->Clone(*fireEffect, nullptr);
 }
+
+engine::Node* CollectModelManager::GetPigTool() const { return Copy(pigTool, "pig"); }
 
 }  // namespace CollectLogic

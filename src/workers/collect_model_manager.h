@@ -52,6 +52,9 @@ class CollectModelManager : public GameFrameWork::BaseManager<CollectModelManage
   engine::Node* CreateChestBox(int type) const;
   // A copy of the scene's dragon fire node.
   engine::Node* GetFireEffect() const;
+  // A copy of the pig that pulls the pig-cart kind's ore cart; nullptr while its bundle is not
+  // loaded (the loading screen leaves it out: no kind in play has a pig).
+  engine::Node* GetPigTool() const;
 
   std::map<int, WorkerPacket> workerMap;
   const engine::NodeData* addCoinText = nullptr;
@@ -65,6 +68,7 @@ class CollectModelManager : public GameFrameWork::BaseManager<CollectModelManage
   const engine::NodeData* coinIconEffect = nullptr;
   std::vector<const engine::NodeData*> chestBoxList;
   engine::Ref<engine::Node> fireEffect;
+  const engine::NodeData* pigTool = nullptr;
 };
 
 }  // namespace CollectLogic

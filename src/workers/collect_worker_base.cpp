@@ -151,7 +151,8 @@ void CollectWorkerBase::InitAIMachine() {
 
 void CollectWorkerBase::Born() {
   HideSpeWorkEffect();
-  StopCoinIcon();
+  // A bonus dragon is made without a coin icon: its birth leaves the icon out.
+  if (coinIcon) StopCoinIcon();
   if (mAIMachine) mAIMachine->ChangeState(Fsm::kReady);
   Show();
 }

@@ -70,6 +70,16 @@ TEST_F(StartUp, LogoThenLoadingThenTheGame) {
   EXPECT_FALSE(Shows("GameLoading"));
   EXPECT_TRUE(Shows("UICanvas/PopUp"));
   EXPECT_TRUE(MergeGlobalData::GetInstance().IfInGame);
+
+  // Five seconds later the login is reported, with no properties at all.
+  game.Wait(6.0);
+  int logins = 0;
+  for (const nlohmann::json& call : game.TakeCalls()) {
+    if (call["method"] != "TGAEvent" || call["args"][0] != "gga_game_login") continue;
+    ++logins;
+    EXPECT_EQ(call["args"][1], "");
+  }
+  EXPECT_EQ(logins, 1);
 }
 
 TEST_F(StartUp, BarFillsInStepsAndLoadingLastsItsMinimumTime) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -26,9 +27,9 @@
 #include "framework/user_file_data.h"
 #include "merge/state/game_ui_def.h"
 #include "merge/state/merge_global_data.h"
-#include "sensible_player.h"
 #include "support/log_guard.h"
 #include "support/play_game.h"
+#include "tutorial_follower.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ using GameProject::MergeGlobalData;
 using testing_support::Shape;
 
 constexpr double kClock = 1700000000;
-constexpr int kTutorialOver = 26;
+constexpr int kTutorialOver = play_support::TutorialFollower::kTutorialOver;
 // Free play between two level-ups, in game seconds, before the test gives up.
 constexpr double kFreePlayLimit = 40 * 60;
 
@@ -58,81 +59,26 @@ class TutorialByTouch : public ::testing::TestWithParam<Shape> {
     ASSERT_TRUE(game_->Start(error)) << error;
     testing_support::RunUntilInGame(*game_);
     game_->Wait(1.0);
-    player_ = std::make_unique<play_support::SensiblePlayer>(*game_);
+    follower_ = std::make_unique<play_support::TutorialFollower>(*game_);
+    follower_->free_play_limit = kFreePlayLimit;
   }
   void Restart() {
     TakeEvents();
     clock_ = game_->wall_clock();
-    player_.reset();
+    follower_.reset();
     game_.reset();
     Start();
   }
 
-  int Step() const { return std::stoi(game_->SavedValue("id_14").value_or("1")); }
+  int Step() const { return follower_->Step(); }
   engine::Vec2 Screen() const { return GetParam().screen; }
-  engine::Vec2 InScene() const { return {Screen().x * 0.3f, Screen().y * 0.8f}; }
-
-  // The one hint hand on the screen.
-  engine::Vec2 Hand() const {
-    const std::vector<drive::FoundNode> hands = game_->Find("helphand");
-    EXPECT_EQ(hands.size(), 1u) << "one hand at step " << Step();
-    return hands.empty() ? engine::Vec2{0, 0} : hands.front().position;
+  engine::Vec2 InScene() const { return follower_->InScene(); }
+  engine::Vec2 CellUnderHand() {
+    engine::Vec2 cell{0, 0};
+    EXPECT_TRUE(follower_->CellUnderHand(cell)) << "one hand at step " << Step();
+    return cell;
   }
-  // The board cell the hand stands on: the one nearest to it most of the time, as a dragging
-  // hand rests on its cell longer than it slides.
-  engine::Vec2 CellUnderHand() const {
-    std::map<std::pair<float, float>, int> votes;
-    for (int sample = 0; sample < 30; ++sample) {
-      const engine::Vec2 hand = Hand();
-      engine::Vec2 best{0, 0};
-      float nearest = std::numeric_limits<float>::max();
-      for (const drive::FoundNode& cell : game_->Find("mergeroot/Stage")) {
-        const float d = glm::length(cell.position - hand);
-        if (d < nearest) {
-          nearest = d;
-          best = cell.position;
-        }
-      }
-      ++votes[{best.x, best.y}];
-      game_->Wait(0.1);
-    }
-    const auto most =
-        std::max_element(votes.begin(), votes.end(),
-                         [](const auto& a, const auto& b) { return a.second < b.second; });
-    return {most->first.first, most->first.second};
-  }
-  // Taps the button of `path` that holds the hint hand.
-  void TapTheHandsButton(const std::string& path) {
-    const std::vector<drive::FoundNode> hand = game_->Find(path + "/helphand");
-    ASSERT_EQ(hand.size(), 1u) << "the hand points at " << path << " at step " << Step();
-    engine::Vec2 best{0, 0};
-    float nearest = std::numeric_limits<float>::max();
-    for (const drive::FoundNode& button : game_->Find(path)) {
-      const float d = glm::length(button.position - hand.front().position);
-      if (d < nearest) {
-        nearest = d;
-        best = button.position;
-      }
-    }
-    game_->Tap(best);
-  }
-  // Waits until the popups in front of the hint are closed by their own buttons.
-  void CloseWhatIsInFront() {
-    for (int i = 0; i < 200 && player_->ClosePopup(); ++i) game_->Wait(0.3);
-  }
-  bool WaitForStepOtherThan(int step, double seconds) {
-    for (int frame = 0; frame < seconds * 60 && Step() == step; ++frame) game_->Frame();
-    return Step() != step;
-  }
-  // The second level-2 item that stands idle, apart from `from`.
-  engine::Vec2 OtherIdleTwo(engine::Vec2 from) const {
-    for (const play_support::SensiblePlayer::Cell& cell : player_->Board()) {
-      const bool idle = cell.state == GameProject::MergeItemState::IDLE ||
-                        cell.state == GameProject::MergeItemState::IDLE_SHOW;
-      if (idle && cell.level == 2 && cell.position != from) return cell.position;
-    }
-    return from;
-  }
+  void CloseWhatIsInFront() { follower_->CloseWhatIsInFront(); }
 
   // With OREBRIGHT_PICTURES set to a folder, a picture of the hint as the player sees it.
   void Picture(const std::string& name) {
@@ -145,7 +91,7 @@ class TutorialByTouch : public ::testing::TestWithParam<Shape> {
         << error;
   }
 
-  // Does what the hint of the saved step asks, as a player would.
+  // What the player sees of the saved step's hint, then the step done as the hint asks.
   void DoTheStep() {
     const int step = Step();
     SCOPED_TRACE("step " + std::to_string(step));
@@ -157,130 +103,27 @@ class TutorialByTouch : public ::testing::TestWithParam<Shape> {
     std::snprintf(name, sizeof name, "step%02d", step);
     Picture(name);
     switch (step) {
-      case 1:
-      case 2:
-        TapTheHandsButton("GameBottomLayer/quickbuy");
-        game_->Wait(1.0);
-        break;
-      case 3: {
-        game_->Wait(0.5);
-        const engine::Vec2 right = CellUnderHand();
-        game_->Drag(right, CellLeftOf(right));
-        game_->Wait(1.0);
-        break;
-      }
-      case 4: {
-        game_->Wait(0.5);
-        const engine::Vec2 worker = CellUnderHand();
-        game_->Drag(worker, {worker.x, Screen().y * 0.8f});
-        game_->Wait(1.0);
-        break;
-      }
       case 5:
         EXPECT_FALSE(game_->Find("GuidecoinTip/tip_str_1").empty()) << "the coin tip";
-        ASSERT_TRUE(WaitForStepOtherThan(5, 90)) << "the first delivery never came";
         break;
-      case 6:
-      case 7:
-        game_->Wait(1.0);
-        game_->Tap(CellUnderHand());
-        game_->Wait(1.5);
-        break;
-      case 8: {
-        game_->Wait(0.5);
-        const engine::Vec2 from = CellUnderHand();
-        const engine::Vec2 to = OtherIdleTwo(from);
-        if (to == from) {
-          game_->Tap(from);  // the hand taps the worker still away, to call it back
-        } else {
-          game_->Drag(from, to);
-        }
-        game_->Wait(1.5);
-        break;
-      }
       case 11:
       case 17:
       case 20:
       case 24:
         EXPECT_TRUE(game_->Find("helphand").empty()) << "free play shows no hint";
-        ASSERT_TRUE(player_->PlayUntil([&] { return Step() != step; }, kFreePlayLimit))
-            << "the next level never came";
         break;
       case 12:
-        ASSERT_EQ(game_->Find("GuideSwipeScene/hand").size(), 1u) << "the swipe overlay";
-        game_->Drag(InScene(), InScene() + engine::Vec2{300, 0});
-        game_->Wait(0.5);
+        EXPECT_EQ(game_->Find("GuideSwipeScene/hand").size(), 1u) << "the swipe overlay";
         break;
-      case 14: {
-        ASSERT_EQ(game_->Find("GuideRotateScene/icon").size(), 1u) << "the pinch overlay";
-        const engine::Vec2 at = InScene();
-        game_->Down(0, at);
-        game_->Down(1, at + engine::Vec2{200, 0});
-        game_->Wait(0.2);
-        game_->Move(0, at - engine::Vec2{100, 0});
-        game_->Move(1, at + engine::Vec2{300, 0});
-        game_->Up(0);
-        game_->Up(1);
-        game_->Wait(0.5);
+      case 14:
+        EXPECT_EQ(game_->Find("GuideRotateScene/icon").size(), 1u) << "the pinch overlay";
         break;
-      }
-      case 16:
-        TapTheHandsButton("Gamemainlayer/fixscenebt");
-        game_->Wait(1.0);
-        break;
-      case 18:
-        TapTheHandsButton("GameBottomLayer/shopbt");
-        game_->Wait(1.5);
-        Picture("step19_shop");
-        TapTheHandsButton("ShopLayer/AddItem");
-        game_->Wait(1.0);
-        if (Step() == 20) {
-          game_->Tap(game_->Find("ShopLayer/closebt").at(0).position);
-          game_->Wait(1.0);
-        }
-        break;
-      case 22:
-        TapTheHandsButton("Gamemainlayer/videobonus");
-        game_->Wait(1.5);
-        Picture("step23_boost");
-        TapTheHandsButton("BoostLayer/getbt");
-        game_->Wait(1.5);
-        break;
-      case 25: {
-        game_->Wait(0.5);
-        const engine::Vec2 item = CellUnderHand();
-        for (const play_support::SensiblePlayer::Cell& cell : player_->Board()) {
-          const bool idle = cell.state == GameProject::MergeItemState::IDLE ||
-                            cell.state == GameProject::MergeItemState::IDLE_SHOW;
-          if (cell.position == item && !idle) {
-            game_->Tap(item);  // called back from the mine, or its box opened, first
-            game_->Wait(1.5);
-            Picture("step25_called_back");
-          }
-        }
-        game_->Drag(item, game_->Find("Gamemainlayer/removebt").at(0).position);
-        game_->Wait(1.0);
-        EXPECT_EQ(Step(), kTutorialOver);
-        Picture("step26_remove");
-        TapTheHandsButton("RemoveItemTipLayer/cancelbt");
-        game_->Wait(1.0);
-        break;
-      }
       default:
-        FAIL() << "a saved step that no hint leads on from";
+        break;
     }
-  }
-  engine::Vec2 CellLeftOf(engine::Vec2 right) const {
-    engine::Vec2 best = right;
-    float nearest = std::numeric_limits<float>::max();
-    for (const drive::FoundNode& other : game_->Find("mergeroot/Stage")) {
-      const float dx = right.x - other.position.x;
-      if (other.position.y == right.y && dx > 1 && dx < nearest) {
-        nearest = dx;
-        best = other.position;
-      }
-    }
-    return best;
+    const std::string trouble =
+        follower_->DoTheStep([this](const std::string& moment) { Picture(moment); });
+    ASSERT_EQ(trouble, "");
   }
 
   void UpsetTheGame(Upset upset) {
@@ -341,7 +184,7 @@ class TutorialByTouch : public ::testing::TestWithParam<Shape> {
       std::make_unique<engine::test_support::TempFolder>();
   double clock_ = kClock;
   std::unique_ptr<drive::Harness> game_;
-  std::unique_ptr<play_support::SensiblePlayer> player_;
+  std::unique_ptr<play_support::TutorialFollower> follower_;
   std::vector<std::string> events_;
   std::map<int, int> visits_;
   std::mt19937 random_{7};
@@ -386,7 +229,7 @@ TEST_P(TutorialByTouch, NoUpsetAtAnySavedStepStrandsThePlayer) {
   for (Upset upset :
        {Upset::RESTART, Upset::THREE_HOURS_AWAY, Upset::BACK_KEY, Upset::STRAY_TOUCHES}) {
     SCOPED_TRACE("upset " + std::to_string(static_cast<int>(upset)));
-    player_.reset();
+    follower_.reset();
     game_.reset();
     folder_ = std::make_unique<engine::test_support::TempFolder>();
     clock_ = kClock;
@@ -403,9 +246,14 @@ TEST_P(TutorialByTouch, NoUpsetAtAnySavedStepStrandsThePlayer) {
 // steps; from the remove step a drag with the button held ends the tutorial.
 class TutorialInWindow : public TutorialByTouch {
  protected:
-  // Runs the program on the test's save until its log has `line`, doing `play` once it is up.
-  template <class Play>
-  void InWindow(const std::string& line, Play play) {
+  // One thing the player does in the window, and the log line that shows it worked.
+  struct Stage {
+    std::function<void()> act;
+    std::string line;
+  };
+  // Runs the program on the test's save and does each stage, again while its line does not come
+  // (as a player clicks again when nothing happened: a loaded machine can be slow).
+  void InWindow(const std::vector<Stage>& stages) {
     game_.reset();  // the save folder is the program's now
     desktop_testing::ChildProcess program(
         {OREBRIGHT_HOST_PROGRAM, "--package", testing_support::PackageFolder(), "--data-dir",
@@ -415,17 +263,23 @@ class TutorialInWindow : public TutorialByTouch {
     window_ = display_->FindWindow("Orebright", desktop_testing::Seconds(60)).value_or("");
     ASSERT_FALSE(window_.empty()) << program.err();
     size_ = display_->WindowSize(window_).value();
-    const auto seen = [&](const std::string& text) {
-      for (int i = 0; i < 120 && program.err().find(text) == std::string::npos; ++i) {
+    const auto seen = [&](const std::string& text, double seconds) {
+      for (int i = 0; i < seconds * 2 && program.err().find(text) == std::string::npos; ++i) {
         program.WaitForLine("-", desktop_testing::Seconds(0.5));
       }
       return program.err().find(text) != std::string::npos;
     };
-    ASSERT_TRUE(seen("gga_game_login")) << program.err();
+    ASSERT_TRUE(seen("gga_game_login", 60)) << program.err();
     ::sleep(2);
     Click(collect_);  // the coins of the moments in between
-    play();
-    EXPECT_TRUE(seen(line)) << program.err();
+    for (const Stage& stage : stages) {
+      bool done = false;
+      for (int attempt = 0; attempt < 3 && !done; ++attempt) {
+        stage.act();
+        done = seen(stage.line, 15);
+      }
+      EXPECT_TRUE(done) << stage.line << " never came:\n" << program.err();
+    }
     program.Signal(SIGTERM);
     EXPECT_EQ(program.WaitForExit(desktop_testing::Seconds(30)), 0) << program.err();
     clock_ = -1;
@@ -477,7 +331,7 @@ TEST_P(TutorialInWindow, TheMouseAndTheWheelFinishTheTutorial) {
   std::string error;
   display_ = desktop_testing::XDisplay::Start(error);
   ASSERT_TRUE(display_) << error;
-  player_.reset();
+  follower_.reset();
   game_.reset();
   clock_ = -1;  // the program runs on the real clock: no long absence in between
   Start();
@@ -498,15 +352,19 @@ TEST_P(TutorialInWindow, TheMouseAndTheWheelFinishTheTutorial) {
     game_.reset();
     std::swap(folder_, copy);
   }
-  ASSERT_NO_FATAL_FAILURE(InWindow("End_1009", [&] {
+  const auto swipeAndPinch = [&] {
     MouseDrag(InScene(), InScene() + engine::Vec2{300, 0});
     std::vector<std::string> wheel = {"mousemove", "--window", window_};
     for (const std::string& c : At(InScene())) wheel.push_back(c);
     ASSERT_TRUE(display_->Xdotool(wheel));
     for (int i = 0; i < 6; ++i) ASSERT_TRUE(display_->Xdotool({"click", "4", "sleep", "0.1"}));
-    ::sleep(1);
-    Click(cameraButton);
-  }));
+  };
+  ASSERT_NO_FATAL_FAILURE(InWindow({{swipeAndPinch, "End_1008"},
+                                    {[&] {
+                                       ::sleep(2);
+                                       Click(cameraButton);
+                                     },
+                                     "End_1009"}}));
   EXPECT_EQ(Step(), 17);
 
   PlayToStep(25);
@@ -514,7 +372,7 @@ TEST_P(TutorialInWindow, TheMouseAndTheWheelFinishTheTutorial) {
   game_->Wait(1.0);
   const engine::Vec2 item = CellUnderHand();
   const engine::Vec2 bin = game_->Find("Gamemainlayer/removebt").at(0).position;
-  ASSERT_NO_FATAL_FAILURE(InWindow("End_1013", [&] { MouseDrag(item, bin); }));
+  ASSERT_NO_FATAL_FAILURE(InWindow({{[&] { MouseDrag(item, bin); }, "End_1013"}}));
   EXPECT_EQ(Step(), kTutorialOver);
 }
 

@@ -141,6 +141,7 @@ TEST_F(ChestDialog, AWatchedVideoOpensTheChestOnce) {
   engine::Node& dialog = Ask(4, 3);
   Press(dialog, "okbt");
   EXPECT_EQ(tool_->VideoPlayType, VIDEO_TYPE::Chest_4_video);
+  EXPECT_TRUE(MergeGlobalData::GetInstance().CanClick) << "no click lock while the video runs";
   VideoWatched();
   Frame();
   EXPECT_TRUE(Cached("GameboxLayer"));
@@ -163,8 +164,7 @@ TEST_F(ChestDialog, ARefusalWithdrawsTheVideoItAskedFor) {
   engine::Node& silver = Ask(2, 1);
   Press(silver, "okbt");
   Frame();
-  MergeGlobalData::GetInstance().CheckUnlockCanClick(5.1f);  // the video runs on; the fail-safe
-  ASSERT_TRUE(MergeGlobalData::GetInstance().CanClick);
+  ASSERT_TRUE(MergeGlobalData::GetInstance().CanClick) << "the refusal can be pressed at once";
   Press(silver, "cancelbt");
   PressBack();
   StepFor(0.3f);

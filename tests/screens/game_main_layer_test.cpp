@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -386,6 +388,16 @@ TEST_F(Hud, BackKeyOpensTheExitDialogAndTheNextClosesIt) {
   EXPECT_FALSE(Shown("ExitLayer"));
   PressBack();
   EXPECT_TRUE(Shown("ExitLayer"));
+}
+
+TEST_F(Hud, StartingOverLeavesNoSaveFile) {
+  GameProject::GameMainLayer& layer = Open();
+  auto& save = GameFrameWork::UserFileData::GetInstance();
+  save.SetIntForKey("id_10", 42);
+  ASSERT_TRUE(save.Flush());
+  ASSERT_TRUE(std::filesystem::exists(save.filePath()));
+  layer.LevelInfoBtFunc();
+  EXPECT_FALSE(std::filesystem::exists(save.filePath()));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // reference speed, and clear errors for routes the content got wrong.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/scene/node.h"
@@ -49,6 +50,43 @@ TEST_F(Routes, FragmentsTakeTheKindOfTheMarkerTheyStartAt) {
   const CollectPath path(node, 1);
   EXPECT_EQ(path.GetFragment(0).mType, PathFragmentType::MoveNormal);
   EXPECT_EQ(path.GetFragment(1).mType, PathFragmentType::MoveDown);
+}
+
+TEST_F(Routes, SlopesCarryTheirAngleAndTheRatesOfTheirMarker) {
+  RouteShape shape = SquareRoute();
+  shape.forward = {{0, 0, 0}, {0, 0, 10}, {0, 5, 20}, {0, 0, 30}, {5, 0, 30}};
+  shape.forwardSlopes = {
+      {.node = 1, .type = PathFragmentType::MoveUp, .preRate = 0.7f, .resumeRate = 0.4f},
+      {.node = 2, .type = PathFragmentType::MoveDown, .preRate = 0.8f, .resumeRate = 0.3f}};
+  const CollectPath& path = AddRoute(shape);
+  const float degrees = std::atan2(5.0f, 10.0f) * engine::kRadToDeg;
+  EXPECT_FLOAT_EQ(path.GetFragment(0).mAngle, 0);
+  EXPECT_NEAR(path.GetFragment(1).mAngle, -degrees, 1e-4f);  // climbing is negative
+  EXPECT_NEAR(path.GetFragment(2).mAngle, degrees, 1e-4f);
+  EXPECT_FLOAT_EQ(path.GetFragment(1).mHandCartPreRate, 0.7f);
+  EXPECT_FLOAT_EQ(path.GetFragment(2).mHandCartResumeRate, 0.3f);
+}
+
+TEST_F(Routes, TheCartAndPigLegsRunBetweenTheirPointsAndTheWorkLeg) {
+  RouteShape shape = SquareRoute();
+  shape.pigBornPoint = Vec3(-3, 0, -3);
+  shape.pigPausePoint = Vec3(2, 0, 12);
+  const CollectPath& path = AddRoute(shape);
+  const Vec3 workLeg = path.GetLastFragment().mBeginNode;
+  EXPECT_EQ(path.HandCartGoFragment.mBeginNode, workLeg);
+  EXPECT_EQ(path.HandCartGoFragment.mEndNode, shape.handcartPoint);
+  EXPECT_EQ(path.HandCartBackFragment.mBeginNode, shape.handcartPoint);
+  EXPECT_EQ(path.HandCartBackFragment.mEndNode, workLeg);
+  EXPECT_EQ(path.mPigFirstFragment.mBeginNode, Vec3(-3, 0, -3));
+  EXPECT_EQ(path.mPigFirstFragment.mEndNode, path.FirstPoint());
+  EXPECT_EQ(path.mPigPauseFragment.mBeginNode, workLeg);
+  EXPECT_EQ(path.mPigPauseFragment.mEndNode, Vec3(2, 0, 12));
+  EXPECT_EQ(path.mPigPauseBackBeginFragment.mEndNode, path.GetBackFragment(0).mEndNode);
+
+  // Without the pig's points the pig is born at the first point and parks at the work leg.
+  const CollectPath& plain = AddRoute(SquareRoute());
+  EXPECT_FLOAT_EQ(plain.mPigFirstFragment.mDistance, 0);
+  EXPECT_EQ(plain.mPigPauseFragment.mEndNode, plain.GetLastFragment().mBeginNode);
 }
 
 TEST_F(Routes, FragmentsGiveFlatDirectionsAndUnclampedPoints) {

@@ -14,6 +14,7 @@
 #include "workers/collect_model_manager.h"
 #include "workers/collect_worker_base.h"
 #include "workers/collect_worker_kinds.h"
+#include "workers/collect_worker_pig_cart.h"
 #include "workers/worker_manager.h"
 #include "workers/workers_fixture.h"
 
@@ -123,6 +124,29 @@ TEST_F(ShippedWorkers, EachKindEarnsWhatTheHudPromisesOnTheIslandsRoutes) {
     const double promised =
         items->GetDataObject(std::to_string(kind))->getDoubleForKey("OutPut") / 15;
     EXPECT_NEAR(perSecond / promised, 1, 0.1) << "round trip " << trips / 3 << " s";
+  }
+}
+
+TEST_F(ShippedWorkers, TheShippedPigPullsItsCartRoundTheIslandsRoutes) {
+  AddIslandRoutes();
+  const engine::NodeData* pigTemplate =
+      bundles_.at("single/collect_model/pig")->Find<engine::NodeData>("pig");
+  ASSERT_NE(pigTemplate, nullptr);
+  for (int route = 1; route <= 3; ++route) {
+    SCOPED_TRACE(route);
+    scene().submitted.clear();
+    scene().pathOrder.assign(4, route);
+    auto worker = CollectLogic::NewPigCartWorker(world().Instantiate(*pigTemplate),
+                                                 GameProject::GameDef::MergeItemType::LV_1);
+    worker->SetPath(scene().routes.at(route - 1).get());
+    worker->SetScene(&scene());
+    worker->Born();
+    for (float t = 0; t < 300 && scene().submitted.size() < 2; t += kStep) {
+      worker->Update(kStep);
+      world().Step(kStep);
+    }
+    EXPECT_EQ(scene().submitted.size(), 2u);
+    worker->Hide();
   }
 }
 

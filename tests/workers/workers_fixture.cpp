@@ -66,9 +66,10 @@ struct ClipSpec {
   bool loop;
 };
 constexpr ClipSpec kClips[] = {
-    {"born", 0.5f, false},     {"move", 0.5f, true},  {"work1", 0.5f, true},
-    {"work2", 0.5f, true},     {"work", 0.4f, false}, {"workEnter", 0.3f, false},
-    {"workExit", 0.3f, false},
+    {"born", 0.5f, false},     {"move", 0.5f, true},     {"work1", 0.5f, true},
+    {"work2", 0.5f, true},     {"work", 0.4f, false},    {"workEnter", 0.3f, false},
+    {"workExit", 0.3f, false}, {"roleMove", 0.5f, true}, {"carDown", 0.3f, false},
+    {"carUp", 0.3f, false},    {"idle_1", 0.5f, true},   {"idle", 0.5f, true},
 };
 
 }  // namespace
@@ -185,6 +186,16 @@ void WorkersTest::SetClipLength(const std::string& state, float seconds) {
   }
 }
 
+const engine::NodeData& WorkersTest::AddTemplate(const char* json) {
+  templates_.push_back(nlohmann::json::parse(json));
+  return templates_.back();
+}
+
+void WorkersTest::UseModel(int kind, const char* json) {
+  Single<CollectModelManager>::m_Instance().workerMap[kind] =
+      WorkerPacket{kind, nullptr, &AddTemplate(json)};
+}
+
 engine::Node& WorkersTest::BuildRouteNode(const RouteShape& shape, const std::string& name) {
   engine::Node& path = world_->NewNode(name, pathRoot_);
   const auto marked = [this](engine::Node& parent, const std::string& node, Vec3 at) {
@@ -195,8 +206,20 @@ engine::Node& WorkersTest::BuildRouteNode(const RouteShape& shape, const std::st
   };
   engine::Node& forward = world_->NewNode("forward", &path);
   for (std::size_t i = 0; i < shape.forward.size(); ++i) {
-    marked(forward, "f" + std::to_string(i), shape.forward[i]);
+    engine::Node* node = marked(forward, "f" + std::to_string(i), shape.forward[i]);
+    for (const RouteShape::Slope& slope : shape.forwardSlopes) {
+      if (slope.node != static_cast<int>(i)) continue;
+      auto* marker = node->GetComponent<CollectPathFragmentMono>();
+      marker->mType = slope.type;
+      marker->mHandCartPreRate = slope.preRate;
+      marker->mHandCartResumeRate = slope.resumeRate;
+    }
   }
+  const auto point = [this, &path](const char* node, const std::optional<Vec3>& at) {
+    if (at) world_->NewNode(node, &path).set_position(*at);
+  };
+  point("pigBornPoint", shape.pigBornPoint);
+  point("pigPausePoint", shape.pigPausePoint);
   marked(path, "handcartPoint", shape.handcartPoint);
   engine::Node& back = world_->NewNode("back", &path);
   for (std::size_t i = 0; i < shape.back.size(); ++i) {

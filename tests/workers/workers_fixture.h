@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,11 +28,22 @@ namespace workers_test {
 
 using engine::Vec3;
 
-// One route as marker positions: forward nodes, the hand-cart point and the back nodes.
+// One route as marker positions: forward nodes, the hand-cart point and the back nodes, with
+// the pig's points where it has them. A slope marks the fragment that begins at that forward
+// node (index into `forward`) with its kind and rates.
 struct RouteShape {
   std::vector<Vec3> forward;
   Vec3 handcartPoint{0};
   std::vector<Vec3> back;
+  std::optional<Vec3> pigBornPoint;
+  std::optional<Vec3> pigPausePoint;
+  struct Slope {
+    int node;
+    CollectLogic::PathFragmentType type;
+    float preRate;
+    float resumeRate;
+  };
+  std::vector<Slope> forwardSlopes;
 };
 
 // Out along z and across, back down the far side: forward 0..2 (Distance 20), hand-cart point,
@@ -83,6 +95,10 @@ class WorkersTest : public ::testing::Test {
   engine::Node& BuildRouteNode(const RouteShape& shape, const std::string& name);
   // Sets a clip's length (before any worker is made).
   void SetClipLength(const std::string& state, float seconds);
+  // A template parsed from JSON, kept for the test; its animators may use "workerctl".
+  const engine::NodeData& AddTemplate(const char* json);
+  // Kind `kind` is made from this template from now on.
+  void UseModel(int kind, const char* json);
 
   // Frames as the game runs them: the manager on worker time, then the world's step.
   void Frame(float dt = kStep);

@@ -22,7 +22,18 @@ std::string DefaultPackageFolder(const char* argv0) {
   std::error_code ec;
   auto self = std::filesystem::canonical("/proc/self/exe", ec);
   if (ec) self = std::filesystem::absolute(argv0, ec);
-  return (self.parent_path() / "package").string();
+  return PackageFolderFor(self.parent_path().string());
+}
+
+std::string PackageFolderFor(const std::string& programFolder) {
+  const std::filesystem::path folder(programFolder);
+  const std::filesystem::path beside = folder / "package";
+  const std::filesystem::path installed = folder.parent_path() / "share" / "orebright" / "package";
+  std::error_code ec;
+  if (!std::filesystem::is_directory(beside, ec) && std::filesystem::is_directory(installed, ec)) {
+    return installed.string();
+  }
+  return beside.string();
 }
 
 }  // namespace engine

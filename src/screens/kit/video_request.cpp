@@ -10,8 +10,10 @@
 
 namespace GameProject::ScreenKit {
 
-VideoRequest::VideoRequest(VIDEO_TYPE request)
-    : request_(request), success_(static_cast<VIDEO_TYPE>(static_cast<int>(request) + 1)) {}
+VideoRequest::VideoRequest(VIDEO_TYPE request, bool locksClicks)
+    : request_(request),
+      success_(static_cast<VIDEO_TYPE>(static_cast<int>(request) + 1)),
+      locksClicks_(locksClicks) {}
 
 VideoRequest::Asked VideoRequest::Ask() {
   MergeGlobalData& data = MergeGlobalData::GetInstance();
@@ -23,7 +25,7 @@ VideoRequest::Asked VideoRequest::Ask() {
     services.PlaySound(GameDef::Audio_UI_Lack_of_props_01);
     return Asked::NoVideo;
   }
-  data.DelayUnlockCanClick(0);
+  if (locksClicks_) data.DelayUnlockCanClick(0);
   services.PlaySound(GameDef::Audio_UI_Button_01);
   sdk->VideoPlayType = request_;
   asked_ = true;
@@ -55,7 +57,7 @@ void VideoRequest::Withdraw() {
   if (!asked || sdk == nullptr) return;
   if (sdk->VideoPlayType != request_ && sdk->VideoPlayType != success_) return;
   sdk->VideoPlayType = VIDEO_TYPE::NONE;
-  MergeGlobalData::GetInstance().DelayUnlockCanClick(-1);
+  if (locksClicks_) MergeGlobalData::GetInstance().DelayUnlockCanClick(-1);
 }
 
 }  // namespace GameProject::ScreenKit

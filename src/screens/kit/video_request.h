@@ -15,13 +15,15 @@ class VideoRequest {
  public:
   using VIDEO_TYPE = MySdkTool::VIDEO_TYPE;
 
-  // `request` is one of the request codes; its success code follows it.
-  explicit VideoRequest(VIDEO_TYPE request);
+  // `request` is one of the request codes; its success code follows it. With `locksClicks`
+  // false the click gate stays open while the video runs (the chest dialog's way).
+  explicit VideoRequest(VIDEO_TYPE request, bool locksClicks = true);
 
   enum class Asked {
     Ignored,  // the click gate is closed: nothing happens
     NoVideo,  // none is ready: the no-video tip and the refusal sound
-    Showing,  // the gate is locked (5 s fail-safe), the button sound plays, the video is asked
+    Showing,  // the gate is locked (5 s fail-safe) unless the request does not lock, the button
+              // sound plays, the video is asked
   };
   // The video button.
   Asked Ask();
@@ -42,6 +44,7 @@ class VideoRequest {
   VIDEO_TYPE request_;
   VIDEO_TYPE success_;
   bool asked_ = false;
+  bool locksClicks_ = true;
 };
 
 }  // namespace GameProject::ScreenKit

@@ -17,7 +17,9 @@ float WorkerStateWorkBase::WorkTime() const {
          SceneConfig::BuffForTransports();
 }
 
-float WorkerStateWorkBase::StrokeSpeed() const { return speedRate * mWorker->SceneRate(); }
+float WorkerStateWorkBase::ClipSceneRate() const { return mWorker->SceneRate(); }
+
+float WorkerStateWorkBase::StrokeSpeed() const { return speedRate * ClipSceneRate(); }
 
 void WorkerStateWorkBase::FitSpeed(float strokeLength) {
   speedRate = strokeLength * static_cast<float>(theoryPlayCountInt) / ProductTime;
@@ -69,7 +71,7 @@ void WorkerStateWorkBase::LeaveToBack() {
 bool WorkerStateWorkBase::LevelledStrokeUpdate(bool chestAtLevelTwo) {
   if (isCheckWork1 && mWorker->CheckCurAnimationIsFinishByStateName(kWork1)) {
     ++curIndex;
-    mWorker->PlayMakeSound();
+    if (HearsStrokes()) mWorker->PlayMakeSound();
     if (curLevel < kOreLevels && curIndex == limitList[curLevel]) {
       ++curLevel;
       if (mWorker->mStone) mWorker->mStone->Show(curLevel);
@@ -96,7 +98,7 @@ bool WorkerStateWorkBase::LevelledStrokeUpdate(bool chestAtLevelTwo) {
 bool WorkerStateWorkBase::CountedStrokeUpdate() {
   if (isCheckWork1 && mWorker->CheckCurAnimationIsFinishByStateName(kWork1)) {
     ++curIndex;
-    mWorker->PlayMakeSound();
+    if (HearsStrokes()) mWorker->PlayMakeSound();
     OnWork1Ended();
     if (curIndex == theoryPlayCountInt && mWorker->mStone) mWorker->mStone->Show(curLevel);
     mWorker->PlayAnimation(kWork2, StrokeSpeed() * Work2SpeedFactor());

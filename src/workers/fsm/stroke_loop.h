@@ -53,6 +53,13 @@ class WorkerStateWorkBase : public WorkerStateBase {
   virtual void OnWork1Ended() {}      // fixed count: after the stroke is counted and heard
   virtual void OnWork1Restarted() {}  // both: "work1" has started again
   virtual float Work2SpeedFactor() const { return 1; }
+  // The scene rate in the clip speeds; the cart kinds play their strokes at speedRate alone.
+  virtual float ClipSceneRate() const;
+  // Seconds of the whole stop: the kind's production time under the work-time and transport
+  // buffs.
+  virtual float WorkTime() const;
+  // Whether each stroke is heard.
+  virtual bool HearsStrokes() const { return true; }
 
   float StrokeSpeed() const;
   void AwaitWork1() {
@@ -66,7 +73,6 @@ class WorkerStateWorkBase : public WorkerStateBase {
   void ClearAwaits() { isCheckWork1 = isCheckWork2 = false; }
 
  private:
-  float WorkTime() const;
   void FitSpeed(float strokeLength);
 };
 

@@ -10,6 +10,7 @@
 #include "mining/scene_config.h"
 #include "workers/collect_path.h"
 #include "workers/collect_worker_families.h"
+#include "workers/fsm/leg_walk.h"
 #include "workers/worker_config.h"
 
 namespace CollectLogic::Fsm {
@@ -19,25 +20,6 @@ namespace {
 constexpr float kCrossFade = 0.2f;
 constexpr const char* kBornClip = "born";
 constexpr const char* kMoveClip = "move";
-
-// Leg progress at which a turn of `turnTime` seconds must start to end with the leg.
-float PreTurnRate(float turnTime, float legTime) {
-  if (legTime <= 0 || turnTime > legTime) return 0;
-  return 1 - turnTime / legTime;
-}
-
-// How much faster than its own pace a turn must run to end with the leg.
-float FixedRate(float turnTime, float progress, float legTime) {
-  const float remaining = (1 - progress) * legTime;
-  return turnTime > remaining && remaining > 0 ? turnTime / remaining : 1;
-}
-
-void StartLeg(Timer::clTimerBetweenValue& lerp, engine::Vec3 from, engine::Vec3 to, float time) {
-  lerp.resetVector(from, to);
-  lerp.resetTime(time);
-  lerp.reset();
-  lerp.mbIsStarted = true;
-}
 
 engine::Vec3 Up(float height) { return {0, height, 0}; }
 
