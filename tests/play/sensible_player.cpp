@@ -1,6 +1,8 @@
 #include "sensible_player.h"
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <map>
 
 #include "merge/state/game_def.h"
@@ -19,22 +21,34 @@ constexpr double kThinkSeconds = 0.4;
 constexpr double kQuickBuyRetrySeconds = 8;
 constexpr int kScene = 0;
 
-// The button that closes each popup the way a player who takes what is free would, the popups
-// that open over all others first.
-struct PopupButton {
+// The buttons that close each popup the way a player who takes what is free would, tried in
+// order; the popups that open over all others first.
+struct PopupButtons {
   const char* form;
-  const char* button;
+  std::initializer_list<const char*> buttons;
 };
-constexpr PopupButton kPopupButtons[] = {
-    {"OffLineRewardLayer", "getbt"}, {"ExitLayer", "nobt"},
-    {"RoleDetialLayer", "okbt"},     {"LevelUpLayer", "okbt"},
-    {"GameboxLayer", "getbt"},       {"AskChestOpenLayer", "cancelbt"},
-    {"StarterPackLayer", "nobt"},    {"AdvancePackLayer", "nobt"},
-    {"NomoreGemsLayer", "nobt"},     {"RemoveItemTipLayer", "cancelbt"},
-    {"BoostLayer", "closebt"},       {"ShopLayer", "closebt"},
-    {"StoreLayer", "closebt"},       {"MinerListLayer", "closebt"},
-    {"SetLayer", "closebt"},
+const PopupButtons kPopupButtons[] = {
+    {"OffLineRewardLayer", {"videobt", "getbt"}},  // doubled by a free video
+    {"ExitLayer", {"nobt"}},
+    {"RoleDetialLayer", {"okbt"}},
+    {"LevelUpLayer", {"okbt"}},
+    {"GameboxLayer", {"getbt"}},
+    {"AskChestOpenLayer", {"okbt", "cancelbt"}},  // free, by a video, or for gems it has
+    {"StarterPackLayer", {"nobt"}},
+    {"AdvancePackLayer", {"nobt"}},
+    {"NomoreGemsLayer", {"nobt"}},
+    {"RemoveItemTipLayer", {"cancelbt"}},
+    {"BoostLayer", {"videobt", "closebt"}},  // the boost for a free video
+    {"StoreLayer", {"closebt"}},
+    {"MinerListLayer", {"closebt"}},
+    {"SetLayer", {"closebt"}},
 };
+// The scene's chest places.
+constexpr int kChestSlots = 6;
+// How often the player looks for a chest, the boost or a shop visit.
+constexpr double kChestLookSeconds = 3;
+constexpr double kBoostLookSeconds = 20;
+constexpr double kShopLookSeconds = 15;
 
 bool Idle(State s) { return s == State::IDLE || s == State::IDLE_SHOW; }
 
@@ -42,7 +56,13 @@ bool Idle(State s) { return s == State::IDLE || s == State::IDLE_SHOW; }
 
 std::vector<SensiblePlayer::Cell> SensiblePlayer::Board() const {
   std::vector<Cell> cells;
-  const std::vector<drive::FoundNode> stages = game_.Find("mergeroot/Stage");
+  // The cells in the saved board's order, rows from the top, each from the left: a board that
+  // grew keeps its old cells first in the tree.
+  std::vector<drive::FoundNode> stages = game_.Find("mergeroot/Stage");
+  std::sort(stages.begin(), stages.end(), [](const drive::FoundNode& a, const drive::FoundNode& b) {
+    if (std::abs(a.position.y - b.position.y) > 1) return a.position.y > b.position.y;
+    return a.position.x < b.position.x;
+  });
   const GameProject::MapData rows = MergeGlobalData::GetInstance().GetMapData(kScene);
   for (const auto& row : rows) {
     for (const GameProject::MapDataKey& key : row) {
@@ -66,18 +86,78 @@ bool SensiblePlayer::TapFirst(const std::string& path) {
 }
 
 bool SensiblePlayer::ClosePopup() {
-  for (const PopupButton& popup : kPopupButtons) {
+  for (const PopupButtons& popup : kPopupButtons) {
     if (game_.Find(popup.form).empty()) continue;
     if (!MergeGlobalData::GetInstance().CanClick) return true;  // still opening or closing
-    TapFirst(std::string(popup.form) + "/" + popup.button);
+    for (const char* button : popup.buttons) {
+      if (TapFirst(std::string(popup.form) + "/" + button)) break;
+    }
+    return true;
+  }
+  // The shop last: the popups above open over it.
+  if (!game_.Find("ShopLayer").empty()) {
+    if (MergeGlobalData::GetInstance().CanClick && !BuyInTheShop()) TapFirst("ShopLayer/closebt");
     return true;
   }
   return MergeGlobalData::GetInstance().CurLayerIndex != GameProject::GameUIDef::MAIN;
 }
 
+bool SensiblePlayer::BuyInTheShop() {
+  if (bought_in_shop_) return false;  // one worker a visit
+  MergeGlobalData& data = MergeGlobalData::GetInstance();
+  if (data.GetNullItemTile() == 0) return false;
+  for (int level = data.CanBuyItem(); level >= GameProject::GameDef::LV_1; --level) {
+    const auto type = static_cast<GameProject::GameDef::MergeItemType>(level);
+    if (data.GetPlayerCoins() < data.GetShopItemPrice(type, kScene)) continue;
+    if (!TapFirst("ShopLayer/item_" + std::to_string(level) + "/AddItem")) continue;
+    bought_in_shop_ = true;
+    return true;
+  }
+  return false;
+}
+
+bool SensiblePlayer::OpenAChest() {
+  if (game_.wall_clock() < next_chest_look_) return false;
+  next_chest_look_ = game_.wall_clock() + kChestLookSeconds;
+  for (int slot = 1; slot <= kChestSlots; ++slot) {
+    const std::string place = "ground/chest" + std::to_string(slot);
+    const std::vector<drive::FoundNode> finger = game_.Find(place + "/finger");
+    const std::vector<drive::FoundNode> foot = game_.Find(place);
+    if (finger.empty() || foot.empty()) continue;
+    game_.Tap((finger.front().position + foot.front().position) * 0.5f);
+    ++touches_;
+    return true;
+  }
+  return false;
+}
+
+bool SensiblePlayer::TakeTheBoost() {
+  if (game_.wall_clock() < next_boost_look_) return false;
+  next_boost_look_ = game_.wall_clock() + kBoostLookSeconds;
+  if (MergeGlobalData::GetInstance().VideoBonusResTime > 0) return false;
+  return TapFirst("Gamemainlayer/videobonus");
+}
+
+bool SensiblePlayer::VisitTheShop(const std::vector<Cell>& board) {
+  if (game_.wall_clock() < next_shop_look_) return false;
+  next_shop_look_ = game_.wall_clock() + kShopLookSeconds;
+  MergeGlobalData& data = MergeGlobalData::GetInstance();
+  const int top = data.CanBuyItem();
+  const bool room = std::any_of(board.begin(), board.end(),
+                                [](const Cell& c) { return c.state == State::NO_ITEM; });
+  const auto type = static_cast<GameProject::GameDef::MergeItemType>(top);
+  if (top < GameProject::GameDef::LV_2 || !room ||
+      data.GetPlayerCoins() < data.GetShopItemPrice(type, kScene)) {
+    return false;
+  }
+  bought_in_shop_ = false;
+  return TapFirst("GameBottomLayer/shopbt");
+}
+
 bool SensiblePlayer::OpenABox(const std::vector<Cell>& board) {
   for (const Cell& cell : board) {
-    if (cell.state == State::BOX_IDLE || cell.state == State::BOX_IDLE_SHOP) {
+    // The saved board may still call a landed box falling: the player taps what looks like a box.
+    if (cell.state >= State::BOX_SHOW_NORMAL && cell.state <= State::BOX_IDLE_SHOP) {
       game_.Tap(cell.position);
       ++touches_;
       return true;
@@ -154,8 +234,14 @@ std::string SensiblePlayer::Act() {
       did = "merge";
     } else if (CallBackAPartner(board)) {
       did = "call back";
+    } else if (VisitTheShop(board)) {
+      did = "shop";
     } else if (QuickBuy(board)) {
       did = "quick buy";
+    } else if (OpenAChest()) {
+      did = "chest";
+    } else if (TakeTheBoost()) {
+      did = "boost";
     } else if (SendToTheMine(board)) {
       did = "to the mine";
     }

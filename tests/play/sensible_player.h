@@ -1,9 +1,10 @@
 #pragma once
-// A player for the whole-game tests who plays by touch as a sensible person would: closes what
-// pops up with its own button, opens boxes, merges the lowest pair first, calls a worker back
-// when it has a partner, quick-buys while there is room and money, and sends lone workers to the
-// mine. It pays no money and taps nothing in the scene. It reads the board from the game's own
-// state; every move it makes is a touch through the real hit test.
+// A player for the whole-game tests who plays by touch as a sensible person would: answers what
+// pops up with its own button (taking free videos and free chests), opens boxes, merges the
+// lowest pair first, calls a worker back when it has a partner, buys the best worker the shop
+// sells while there is room and money, else quick-buys, taps chests in the scene, takes the boost
+// for a video, and sends lone workers to the mine. It pays no money. It reads the board from the
+// game's own state; every move it makes is a touch through the real hit test.
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,10 +45,19 @@ class SensiblePlayer {
   bool CallBackAPartner(const std::vector<Cell>& board);
   bool QuickBuy(const std::vector<Cell>& board);
   bool SendToTheMine(const std::vector<Cell>& board);
+  bool VisitTheShop(const std::vector<Cell>& board);
+  bool BuyInTheShop();
+  bool OpenAChest();
+  bool TakeTheBoost();
 
   drive::Harness& game_;
   int touches_ = 0;
-  double next_quick_buy_ = 0;  // the wall clock from which a quick buy is tried again
+  // The wall clock from which each is tried again.
+  double next_quick_buy_ = 0;
+  double next_chest_look_ = 0;
+  double next_boost_look_ = 0;
+  double next_shop_look_ = 0;
+  bool bought_in_shop_ = false;
 };
 
 }  // namespace play_support
