@@ -127,6 +127,15 @@ TEST_P(ScreensGallery, EveryScreen) {
     game_->Wait(0.8);
     Tap("ShopLayer/bonusbt");
   });
+  Screen("shop_end", [&] {
+    Tap("GameBottomLayer/shopbt");
+    game_->Wait(1.0);
+    const engine::Vec2 screen = GetParam().screen;
+    for (int i = 0; i < 6; ++i) {
+      game_->Drag({screen.x * 0.5f, screen.y * 0.3f}, {screen.x * 0.5f, screen.y * 0.75f});
+      game_->Wait(0.3);
+    }
+  });
   Screen("store", [&] { Tap("GameBottomLayer/storebt"); });
   Screen("starter", [] { Forms().ShowUIForms("StarterPackLayer", "merge_ui_1"); });
   Screen("advance", [] { Forms().ShowUIForms("AdvancePackLayer", "merge_ui_1"); });
