@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -22,11 +23,17 @@ constexpr int kLineDragLifted = 14;
 constexpr int kLinePinchBegan = 15;
 constexpr int kLinePinchLifted = 16;
 
-// The pivot sinks as the camera moves away.
+// The pivot sinks as the camera moves away. Nearer than the default view it rises as well, up to
+// this much at the nearest, to the grass at the island's middle by the mine's mouth, so that the
+// view closes in on the workers instead of on the ground in front of them, still near enough to
+// hear their ore on a tall screen at the steepest pitch.
 constexpr float kPivotNearY = -90.6f;
 constexpr float kPivotFarY = -111.8f;
+constexpr float kPivotNearLift = 8.4f;
 constexpr float kTallScreenOffsetY = -7.745f;
 constexpr float kDragAxisScale = 0.5f;
+// Near in, the pivot is kept this share of the way up from the board's view line to the top.
+constexpr float kPivotAboveLine = 0.3f;
 // A pinch moves the camera by this many units per pixel per second.
 constexpr float kPinchRate = 0.5f * 6 * 10;
 
@@ -99,6 +106,12 @@ float CameraRotate::DistanceRate() const {
   return std::clamp((distance - minDistance) / (maxDistance - minDistance), 0.0f, 1.0f);
 }
 
+float CameraRotate::NearRate() const {
+  const float span = SceneConfig::Camera_Default_Distance - minDistance;
+  if (span <= 0) return 0;
+  return 1 - std::clamp((distance - minDistance) / span, 0.0f, 1.0f);
+}
+
 void CameraRotate::UpdateCameraPos() {
   engine::Node* pivot = rotateAtObj.get();
   if (!pivot) return;
@@ -109,13 +122,34 @@ void CameraRotate::UpdateCameraPos() {
   self.LookAt(center);
   offsetVec.y = CameraOffsetY + mAdapterOffsetY;
   self.set_position(self.position() - offsetVec);
+  KeepPivotAboveBoard(center);
+}
+
+void CameraRotate::KeepPivotAboveBoard(engine::Vec3 center) {
+  // From the default distance in, the view tips down, more the nearer it comes, so that the pivot
+  // stays in the scene part of the screen instead of under the board at its middle.
+  const float weight = NearRate();
+  if (weight <= 0) return;
+  engine::Node& self = node();
+  const engine::Camera* camera = self.GetComponent<engine::Camera>();
+  if (camera == nullptr || camera->projection != engine::Projection::Perspective) return;
+  const engine::Vec3 to = center - self.position();
+  const float ahead = glm::dot(to, self.forward());
+  if (ahead <= 0) return;
+  const float above = std::atan2(glm::dot(to, self.up()), ahead);
+  const float line = 2 * GameProject::MergeDef::GetInstance().ShowGameViewPortY - 1;
+  const float wanted = std::atan((line + kPivotAboveLine * (1 - line)) *
+                                 std::tan(camera->fov * 0.5f * engine::kDegToRad));
+  const float tip = weight * (wanted - above);
+  if (tip <= 0) return;
+  self.set_rotation(glm::angleAxis(tip, self.right()) * self.rotation());
 }
 
 void CameraRotate::UpdateCenterPos() {
   engine::Node* pivot = rotateAtObj.get();
   if (!pivot) return;
   engine::Vec3 p = pivot->local_position();
-  p.y = Blend(kPivotNearY, kPivotFarY, DistanceRate());
+  p.y = Blend(kPivotNearY, kPivotFarY, DistanceRate()) + kPivotNearLift * NearRate();
   pivot->set_local_position(p);
 }
 

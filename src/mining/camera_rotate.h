@@ -67,8 +67,11 @@ class CameraRotate : public engine::Component {
   bool InScene(engine::Vec2 position) const;
   // Where the distance lies in its range, 0 to 1.
   float DistanceRate() const;
+  // 1 at the nearest, falling to 0 at the default distance and staying there beyond it.
+  float NearRate() const;
   float SpeedFor(float& current, float dt);
   void UpdateCameraPos();
+  void KeepPivotAboveBoard(engine::Vec3 center);
   void UpdateCenterPos();
   void UpdateOffsetY();
 

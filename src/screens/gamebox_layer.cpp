@@ -1,5 +1,6 @@
 #include "screens/gamebox_layer.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -252,8 +253,13 @@ void GameboxLayer::CardAllShow() {
   for (int k = 0; k < count; ++k) {
     engine::Node* card = _cardObjList[k].get();
     if (card == nullptr) continue;
-    const float x = kFirstColumnX + kColumnStep * static_cast<float>(k % kColumns);
-    const float y = kRowStep * static_cast<float>(k / kColumns);
+    // A row that is not full stands in the middle.
+    const int row = k / kColumns;
+    const int inRow = std::min(kColumns, count - row * kColumns);
+    const float column =
+        static_cast<float>(k % kColumns) + 0.5f * static_cast<float>(kColumns - inRow);
+    const float x = kFirstColumnX + kColumnStep * column;
+    const float y = kRowStep * static_cast<float>(row);
     card->set_local_scale(engine::Vec3(kLaidScale));
     card->set_local_position({x, y, 0});
     engine::Ref<engine::Node> ref = card;

@@ -60,6 +60,7 @@ void MinerListLayer::Start() {
   RigisterButtonObjectEvent(
       "closebt", [this](engine::Node& bt) { CloseFunc(bt); }, true, engine::Vec3(0),
       GameFrameWork::EventTriggerType::ONCLICK);
+  ShowTextOn(node(), "title", "miner_list_title");
   engine::Node* list = FindTheChildNode(node(), "minerscroll");
   _MinerScroll = list ? list->GetComponent<GameFrameWork::ScrollContent>() : nullptr;
   Invoke(kScrollDelay, [] {});

@@ -23,7 +23,7 @@ void NomoreGemsLayer::Start() {
   RigisterButtonObjectEvent(
       "nobt", [this](engine::Node& bt) { NoBtFunc(bt); }, true, engine::Vec3(0),
       GameFrameWork::EventTriggerType::ONCLICK);
-  ShowTextOn(node(), "titleStr", "tip_nogem");
+  ShowTextOn(node(), "titleStr", "nogems_title");
   ShowTextOn(node(), "tip", "nogems_tip");
   ShowTextOn(node(), "noStr", "bt_nothanks");
   ShowTextOn(node(), "yesStr", "bt_yes");

@@ -79,6 +79,8 @@ void SetLayer::Start() {
   SetSoundState();
   SetMusicState();
   ShowTextOn(node(), "titleStr", "set_title");
+  ShowTextOn(node(), "soundstr", "set_sound");
+  ShowTextOn(node(), "musicstr", "set_music");
 
   if (engine::Node* restore = FindTheChildNode(node(), "restorebt")) restore->SetActive(false);
   if (engine::Node* row = FindTheChildNode(node(), "btroot")) {

@@ -112,6 +112,8 @@ void ShopLayer::Start() {
   if (GameFrameWork::ScrollContent* list = _workerScroll.get()) list->CanScroll(false);
   Invoke(kScrollDelay, [this] { DelayScroll(); });
   MsgRefreshCoinsAndDiamond();
+  ShopRows::SetText(node(), "title",
+                    GameFrameWork::LauguageMgr::GetInstance().ShowText("shop_title"));
   ShopRows::SetText(node(), "workstr",
                     GameFrameWork::LauguageMgr::GetInstance().ShowText("shop_tab_miner"));
   ShopRows::SetText(node(), "bonusstr",

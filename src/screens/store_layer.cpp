@@ -13,6 +13,7 @@
 #include "merge/state/merge_msg.h"
 #include "screens/screen_display.h"
 #include "screens/screen_services.h"
+#include "screens/screen_text.h"
 
 namespace GameProject {
 namespace {
@@ -38,6 +39,7 @@ void StoreLayer::Start() {
   RigisterButtonObjectEvent(
       "closebt", [this](engine::Node& bt) { CloseFunc(bt); }, true, engine::Vec3(0),
       GameFrameWork::EventTriggerType::ONCLICK);
+  ShowTextOn(node(), "title", "store_title");
   MsgRefreshCoinsAndDiamond();
   _storescroll = FindTheChildNode(node(), "storescroll");
   _contentScroll =

@@ -433,12 +433,16 @@ void GuideHints::CreatGuideTip(int type) {
       label->text = GameFrameWork::LauguageMgr::GetInstance().ShowText(tip->text);
     }
   }
-  if (type == 22 && def.IsFuLLScreen) {
+  // On the tall layout the board stands lower against the popups: the boost tip drops below
+  // the HUD's button, and the free-boost tip rises onto the boost dialog's own line.
+  if ((type == 22 || type == 23) && def.IsFuLLScreen) {
+    const engine::Vec2 shift = type == 22 ? engine::Vec2{0, -200} : engine::Vec2{0, 107};
     for (const char* child : {"tip_str_1", "bg"}) {
       engine::Node* part = panel->FindDescendant(child);
       auto* rect = part != nullptr ? part->GetComponent<engine::RectTransform>() : nullptr;
       if (rect == nullptr) continue;
-      rect->set_anchored_position({0, -200});
+      rect->set_anchored_position(shift);
+      if (type != 22) continue;
       engine::Vec3 at = part->local_position();
       at.z = -1000;
       part->set_local_position(at);

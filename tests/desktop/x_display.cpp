@@ -1,7 +1,9 @@
 #include "desktop/x_display.h"
 
 #include <X11/Xlib.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,12 +14,21 @@ namespace {
 constexpr const char* kXvfb = "/usr/bin/Xvfb";
 constexpr const char* kXdotool = "/usr/bin/xdotool";
 constexpr Seconds kToolLimit{20};
+// One window test at a time on the machine: each real program draws with all the processor's
+// cores, and two side by side starve each other's frames past the tests' patience.
+constexpr const char* kWindowLock = "/tmp/orebright-window-tests.lock";
 
 }  // namespace
 
 std::unique_ptr<XDisplay> XDisplay::Start(std::string& error) {
   if (::access(kXvfb, X_OK) != 0 || ::access(kXdotool, X_OK) != 0) {
     error = "the tests of the window need Xvfb and xdotool (packages xvfb, xdotool)";
+    return nullptr;
+  }
+  const int lock = ::open(kWindowLock, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (lock < 0 || ::flock(lock, LOCK_EX) != 0) {
+    error = std::string("cannot take the window tests' lock ") + kWindowLock;
+    if (lock >= 0) ::close(lock);
     return nullptr;
   }
   auto server = std::make_unique<ChildProcess>(
@@ -27,14 +38,16 @@ std::unique_ptr<XDisplay> XDisplay::Start(std::string& error) {
   const std::optional<std::string> number = server->WaitForFirstLine(Seconds(30));
   if (!number || number->empty()) {
     error = "Xvfb did not start: " + server->err();
+    ::close(lock);
     return nullptr;
   }
-  return std::unique_ptr<XDisplay>(new XDisplay(std::move(server), ":" + *number));
+  return std::unique_ptr<XDisplay>(new XDisplay(std::move(server), ":" + *number, lock));
 }
 
 XDisplay::~XDisplay() {
   server_->Signal(SIGTERM);
   server_->WaitForExit(Seconds(10));
+  ::close(lock_);  // and with it the lock
 }
 
 bool XDisplay::Xdotool(const std::vector<std::string>& args) const {

@@ -1,6 +1,7 @@
 #pragma once
 // An X server of a test's own (Xvfb on a free display, found through -displayfd), and what a
-// user would do to a window on it, through xdotool.
+// user would do to a window on it, through xdotool. One exists at a time on the machine: Start
+// waits for the one before to end.
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,10 +30,11 @@ class XDisplay {
   bool RequestClose(const std::string& window) const;
 
  private:
-  explicit XDisplay(std::unique_ptr<ChildProcess> server, std::string name)
-      : server_(std::move(server)), name_(std::move(name)) {}
+  XDisplay(std::unique_ptr<ChildProcess> server, std::string name, int lock)
+      : server_(std::move(server)), name_(std::move(name)), lock_(lock) {}
   std::unique_ptr<ChildProcess> server_;
   std::string name_;
+  int lock_;  // held while the server runs
 };
 
 }  // namespace desktop_testing

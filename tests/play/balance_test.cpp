@@ -23,6 +23,14 @@ using GameProject::MergeGlobalData;
 
 constexpr double kClock = 1700000000;
 
+// With OREBRIGHT_PICTURES set to a folder, pictures of the game as it grows.
+void Picture(drive::Harness& game, const std::string& name) {
+  const char* folder = std::getenv("OREBRIGHT_PICTURES");
+  if (folder == nullptr) return;
+  std::string error;
+  EXPECT_TRUE(game.Shot(std::string(folder) + "/" + name + ".png", error)) << error;
+}
+
 double Minutes() {
   const char* text = std::getenv("OREBRIGHT_PLAY_MINUTES");
   return text != nullptr ? std::max(1.0, std::atof(text)) : 60.0;
@@ -57,6 +65,9 @@ TEST(Balance, TheFirstHourOfANewGame) {
   double idleSince = game.wall_clock(), longestIdle = 0, nextLine = 0;
   while (minutes() < Minutes()) {
     if (minutes() >= nextLine) {
+      char name[32];
+      std::snprintf(name, sizeof name, "minute%02.0f", minutes());
+      Picture(game, name);
       std::printf("%5.0f min  level %2d  coins %s  gems %d\n", minutes(),
                   MergeGlobalData::GetInstance().GetMergeScenePlayerLevel(0),
                   MergeGlobalData::GetInstance().GetPlayerCoins().GetShowPrice().c_str(),

@@ -4,6 +4,8 @@
 // shop; and all of it is the same after a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -198,6 +200,39 @@ TEST_P(BoardByTouch, BoxesFallAndOpenOnATap) {
   game_->Tap(Cell(box));
   game_->Wait(1.0);
   EXPECT_GE(Board().at(box), 1) << "the opened box leaves a worker";
+}
+
+// A box still falling when the game goes to the background for hours, and the offline reward
+// that covers the board on the way back, must not leave it unopenable.
+TEST_P(BoardByTouch, ABoxFallingWhenTheGameGoesAwayStillLandsAndOpens) {
+  StartWith(6, "11*3-10*0-10*0-10*0,10*0-10*0-10*0-10*0,10*0-10*0-0*0-0*0");
+  GameFrameWork::UserFileData::GetInstance().SetIntForKey("id_14", 11);
+  Restart();
+  const auto falling = [&] {
+    const std::string saved = game_->SavedValue("id_3_0").value_or("");
+    const std::size_t at = saved.find("17*");
+    if (at == std::string::npos) return -1;
+    return static_cast<int>(std::count(saved.begin(), saved.begin() + at, ',') +
+                            std::count(saved.begin(), saved.begin() + at, '-'));
+  };
+  int box = -1;
+  for (int frame = 0; frame < 60 * 300 && box < 0; ++frame) {
+    game_->Frame();
+    box = falling();
+  }
+  ASSERT_GE(box, 0) << "a box falls within five minutes";
+  game_->Away(3 * 3600);
+  game_->Wait(2.0);
+  const std::vector<drive::FoundNode> collect = game_->Find("OffLineRewardLayer/videobt");
+  ASSERT_FALSE(collect.empty()) << "the offline reward covers the board";
+  game_->Tap(collect.front().position);  // doubled by a video, then OK
+  game_->Wait(3.0);
+  game_->Tap(game_->Find("OffLineRewardLayer/videobt").at(0).position);
+  game_->Wait(2.0);
+  ASSERT_TRUE(game_->Find("OffLineRewardLayer").empty());
+  game_->Tap(Cell(box));
+  game_->Wait(1.0);
+  EXPECT_GE(Board().at(box), 1) << "the box opened and left a worker";
 }
 
 TEST_P(BoardByTouch, CellsOpenAndTheBoardGrowsOnTheLevelUpAndShopMessages) {

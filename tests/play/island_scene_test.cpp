@@ -1,10 +1,10 @@
 // The island as a returning player meets it: the view turns under one finger and coasts, two
 // fingers bring it in and out, the HUD's camera button glides it back, and the island stays above
-// the board from afar at every pitch; chests pop in, shake, answer a tap and expire, and work
-// brings them from level seven; the lake dragon brings the lake chest; a boost lights the
-// volcano, changes the music and sends a flock that pays, and the mountain is still again once
-// the fire is over. A damaged copy of the content is named at load, and the real window answers
-// the mouse and the wheel.
+// the board from afar at every pitch and, near in, keeps the pivot above it; chests pop in, shake,
+// answer a tap and expire, and work brings them from level seven; the lake dragon brings the lake
+// chest; a boost lights the volcano, changes the music and sends a flock that pays, and the
+// mountain is still again once the fire is over. A damaged copy of the content is named at load,
+// and the real window answers the mouse and the wheel.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -211,6 +211,9 @@ TEST_P(IslandScene, TheViewTurnsCoastsPinchesAndGlidesBackOnTheCameraButton) {
     if (e.far) {
       EXPECT_GT(LowestLandmark(), ViewLine())
           << "pitch " << camera.GetRotationX() << " distance " << camera.GetDistance();
+    } else {
+      EXPECT_GT(PivotHeight(), ViewLine() + 0.1f * Height())
+          << "near in, what the view closes in on is in the scene, not under the board";
     }
     std::printf("%s: pitch %.2f distance %.1f, pivot at %.0f px, view line %.0f px\n", e.name,
                 camera.GetRotationX(), camera.GetDistance(), PivotHeight(), ViewLine());

@@ -86,16 +86,17 @@ bool SensiblePlayer::TapFirst(const std::string& path) {
 }
 
 bool SensiblePlayer::ClosePopup() {
-  if (!game_.Find("ShopLayer").empty()) {
-    if (MergeGlobalData::GetInstance().CanClick && !BuyInTheShop()) TapFirst("ShopLayer/closebt");
-    return true;
-  }
   for (const PopupButtons& popup : kPopupButtons) {
     if (game_.Find(popup.form).empty()) continue;
     if (!MergeGlobalData::GetInstance().CanClick) return true;  // still opening or closing
     for (const char* button : popup.buttons) {
       if (TapFirst(std::string(popup.form) + "/" + button)) break;
     }
+    return true;
+  }
+  // The shop last: the popups above open over it.
+  if (!game_.Find("ShopLayer").empty()) {
+    if (MergeGlobalData::GetInstance().CanClick && !BuyInTheShop()) TapFirst("ShopLayer/closebt");
     return true;
   }
   return MergeGlobalData::GetInstance().CurLayerIndex != GameProject::GameUIDef::MAIN;
@@ -155,7 +156,8 @@ bool SensiblePlayer::VisitTheShop(const std::vector<Cell>& board) {
 
 bool SensiblePlayer::OpenABox(const std::vector<Cell>& board) {
   for (const Cell& cell : board) {
-    if (cell.state == State::BOX_IDLE || cell.state == State::BOX_IDLE_SHOP) {
+    // The saved board may still call a landed box falling: the player taps what looks like a box.
+    if (cell.state >= State::BOX_SHOW_NORMAL && cell.state <= State::BOX_IDLE_SHOP) {
       game_.Tap(cell.position);
       ++touches_;
       return true;

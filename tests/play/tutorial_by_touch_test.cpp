@@ -72,7 +72,8 @@ class TutorialByTouch : public ::testing::TestWithParam<Shape> {
 
   int Step() const { return follower_->Step(); }
   engine::Vec2 Screen() const { return GetParam().screen; }
-  engine::Vec2 InScene() const { return follower_->InScene(); }
+  // A point in the scene part of the screen, away from the HUD.
+  engine::Vec2 InScene() const { return {Screen().x * 0.3f, Screen().y * 0.8f}; }
   engine::Vec2 CellUnderHand() {
     engine::Vec2 cell{0, 0};
     EXPECT_TRUE(follower_->CellUnderHand(cell)) << "one hand at step " << Step();
@@ -254,6 +255,7 @@ class TutorialInWindow : public TutorialByTouch {
   // Runs the program on the test's save and does each stage, again while its line does not come
   // (as a player clicks again when nothing happened: a loaded machine can be slow).
   void InWindow(const std::vector<Stage>& stages) {
+    follower_.reset();
     game_.reset();  // the save folder is the program's now
     desktop_testing::ChildProcess program(
         {OREBRIGHT_HOST_PROGRAM, "--package", testing_support::PackageFolder(), "--data-dir",
@@ -345,10 +347,12 @@ TEST_P(TutorialInWindow, TheMouseAndTheWheelFinishTheTutorial) {
                           std::filesystem::copy_options::recursive |
                               std::filesystem::copy_options::overwrite_existing);
     std::swap(folder_, copy);
+    follower_.reset();
     game_.reset();
     Start();
     PlayToStep(16);
     cameraButton = game_->Find("Gamemainlayer/fixscenebt").at(0).position;
+    follower_.reset();
     game_.reset();
     std::swap(folder_, copy);
   }

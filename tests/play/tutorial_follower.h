@@ -34,10 +34,9 @@ class TutorialFollower {
   // The board cell the hand rests on: the one nearest to it most of the time, as a dragging
   // hand rests on its cell longer than it slides. False when there is not exactly one hand.
   bool CellUnderHand(engine::Vec2& cell);
-  // A point in the scene part of the screen, away from the HUD.
-  engine::Vec2 InScene() const { return {Screen().x * 0.3f, Screen().y * 0.8f}; }
 
  private:
+  engine::Vec2 InScene() const { return {Screen().x * 0.3f, Screen().y * 0.8f}; }
   engine::Vec2 Screen() const { return game_.options().screen; }
   // Where the one hint hand is; false when there is not exactly one.
   bool Hand(engine::Vec2& at) const;
