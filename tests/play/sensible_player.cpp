@@ -99,7 +99,7 @@ bool SensiblePlayer::ClosePopup() {
     if (MergeGlobalData::GetInstance().CanClick && !BuyInTheShop()) TapFirst("ShopLayer/closebt");
     return true;
   }
-  return MergeGlobalData::GetInstance().CurLayerIndex != GameProject::GameUIDef::MAIN;
+  return false;  // what the player sees is the board, whatever the screen-in-front index says
 }
 
 bool SensiblePlayer::BuyInTheShop() {

@@ -32,7 +32,7 @@ class SensiblePlayer {
   };
   std::vector<Cell> Board() const;
 
-  // Closes whatever popup is in front with its own button; false when none is.
+  // Answers whatever popup is in front with its own button; false when none is shown.
   bool ClosePopup();
 
   // The number of touches made so far.

@@ -124,7 +124,9 @@ class TutorialByTouch : public ::testing::TestWithParam<Shape> {
     }
     const std::string trouble =
         follower_->DoTheStep([this](const std::string& moment) { Picture(moment); });
-    ASSERT_EQ(trouble, "");
+    ASSERT_EQ(trouble, "") << "board " << game_->SavedValue("id_3_0").value_or("") << ", in front "
+                           << int(MergeGlobalData::GetInstance().CurLayerIndex) << ", coins "
+                           << MergeGlobalData::GetInstance().GetPlayerCoins().GetShowPrice();
   }
 
   void UpsetTheGame(Upset upset) {
