@@ -339,25 +339,28 @@ TEST_P(TutorialInWindow, TheMouseAndTheWheelFinishTheTutorial) {
   game_.reset();
   clock_ = -1;  // the program runs on the real clock: no long absence in between
   Start();
+  // Both saves the window starts from are made first, by the harness: one at the swipe step, and
+  // one played on to the remove step; on the way, where the camera button stands.
   PlayToStep(12);
   FindTheCollectButton();
-  // Where the camera button will be: a copy of the game, played on to its step.
-  engine::Vec2 cameraButton{0, 0};
-  {
+  const auto keep = [&] {
     auto copy = std::make_unique<engine::test_support::TempFolder>();
     std::filesystem::copy(folder_->path(), copy->path(),
                           std::filesystem::copy_options::recursive |
                               std::filesystem::copy_options::overwrite_existing);
-    std::swap(folder_, copy);
-    follower_.reset();
-    game_.reset();
-    Start();
-    PlayToStep(16);
-    cameraButton = game_->Find("Gamemainlayer/fixscenebt").at(0).position;
-    follower_.reset();
-    game_.reset();
-    std::swap(folder_, copy);
-  }
+    return copy;
+  };
+  std::unique_ptr<engine::test_support::TempFolder> atSwipe = keep();
+  PlayToStep(16);
+  const engine::Vec2 cameraButton = game_->Find("Gamemainlayer/fixscenebt").at(0).position;
+  PlayToStep(25);
+  CloseWhatIsInFront();  // the level-up that saved the step
+  game_->Wait(1.0);
+  const engine::Vec2 item = CellUnderHand();
+  const engine::Vec2 bin = game_->Find("Gamemainlayer/removebt").at(0).position;
+  std::unique_ptr<engine::test_support::TempFolder> atRemove = std::move(folder_);
+
+  folder_ = std::move(atSwipe);
   const auto swipeAndPinch = [&] {
     MouseDrag(InScene(), InScene() + engine::Vec2{300, 0});
     std::vector<std::string> wheel = {"mousemove", "--window", window_};
@@ -373,11 +376,9 @@ TEST_P(TutorialInWindow, TheMouseAndTheWheelFinishTheTutorial) {
                                      "End_1009"}}));
   EXPECT_EQ(Step(), 17);
 
-  PlayToStep(25);
-  FindTheCollectButton();
-  game_->Wait(1.0);
-  const engine::Vec2 item = CellUnderHand();
-  const engine::Vec2 bin = game_->Find("Gamemainlayer/removebt").at(0).position;
+  follower_.reset();
+  game_.reset();
+  folder_ = std::move(atRemove);
   ASSERT_NO_FATAL_FAILURE(InWindow({{[&] { MouseDrag(item, bin); }, "End_1013"}}));
   EXPECT_EQ(Step(), kTutorialOver);
 }
