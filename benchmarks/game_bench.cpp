@@ -1,5 +1,5 @@
 // The whole game without drawing, on its busiest scenes: twenty workers of every kind out on the
-// island with the boost running and a chest in every slot, a full board of the highest level,
+// island with the boost running and a chest in each slot of the shore, a full board of level 20,
 // and the shop open over either. Each benchmark plays two minutes of the game on the driver's
 // harness (real content, real save files, the virtual clock) and reports:
 //   game_x                  game seconds played per wall second;

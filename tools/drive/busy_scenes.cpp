@@ -22,7 +22,7 @@ constexpr int kTopLevel = 20;
 // Every cell of the large board open: the player level and the shop's extra-cell bonus.
 constexpr int kAllCellsLevel = 25;
 constexpr int kExtraCellSteps = 5;
-constexpr int kChestSlots = 4;
+constexpr int kShoreChestSlots = 3;
 constexpr int kRows = 4;
 constexpr int kColumns = 5;
 
@@ -79,10 +79,12 @@ bool SendEveryItemToWork(Harness& game, std::string& error) {
   return true;
 }
 
+// The shore's slots; the lake's own chest comes when its event falls due (the scene queued it at
+// its start), and a chest put there by hand would be in its way.
 void FillChestSlots() {
   auto& scene = dynamic_cast<CollectLogic::CollectNewScene&>(
       *GameFrameWork::Single<CollectLogic::MergeLogicManager>::m_Instance().scene());
-  for (int slot = 1; slot <= kChestSlots; ++slot) scene.CreateChestBox(slot, slot);
+  for (int slot = 1; slot <= kShoreChestSlots; ++slot) scene.CreateChestBox(slot, slot);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // The busiest scenes a player can bring about, made on the harness from a save: twenty workers
-// of every kind out on the island with the boost running and a chest in every slot, or a full
-// board of the highest level, each with or without the shop open over it. The busy-frame tests
-// and the benchmark play them.
+// of every kind out on the island with the boost running and a chest in every slot of the shore
+// (the lake's comes in its own time), or a full board of the highest level, each with or without
+// the shop open over it. The benchmark and the driver's --scene play them.
 #include <memory>
 #include <string>
 
