@@ -59,6 +59,10 @@ TgaProperties& TgaProperties::SetNumber(std::string_view name, double number) {
   return *this;
 }
 
-std::string TgaProperties::Text() const { return pairs_.dump(); }
+// Texts from the plug-in or the save may hold bytes that are not UTF-8: they travel as U+FFFD
+// rather than make the whole call fail.
+std::string TgaProperties::Text() const {
+  return pairs_.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
 
 }  // namespace GameProject

@@ -18,7 +18,7 @@ class TgaProperties {
   TgaProperties& Set(std::string_view name, std::string_view text);
   TgaProperties& SetNumber(std::string_view name, double number);
   bool empty() const { return pairs_.empty(); }
-  // "{}" when nothing was set.
+  // "{}" when nothing was set. Bytes of a text that are not UTF-8 are written as U+FFFD.
   std::string Text() const;
 
  private:
