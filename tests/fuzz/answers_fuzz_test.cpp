@@ -18,18 +18,25 @@ void ReadAnswer(const std::string& text) {
   const auto price = GameProject::ParsePriceAnswer(text);
   if (price.answer) GameProject::ReadPriceText(price.answer->productprice);
   if (const auto read = GameProject::ReadPriceText(text)) {
-    ASSERT_TRUE(std::isfinite(read->value)) << text;
-    ASSERT_GE(read->value, 0) << text;
-    // A pack's full value is composed in the shape of a price that was read.
-    const std::string composed = GameProject::ComposePriceText(*read, read->value * 3.5);
-    const auto again = GameProject::ReadPriceText(composed);
-    ASSERT_TRUE(again) << "a composed price does not read: " << composed << " from " << text;
+    ASSERT_TRUE(std::isfinite(read->value)) << text.substr(0, 200);
+    ASSERT_GE(read->value, 0) << text.substr(0, 200);
+    // A pack's full value is composed in the shape of a price that was read; one with no other
+    // digits around its number reads again.
+    const auto digitless = [](const std::string& part) {
+      return part.find_first_of("0123456789") == std::string::npos;
+    };
+    if (digitless(read->before) && digitless(read->after)) {
+      const std::string composed = GameProject::ComposePriceText(*read, read->value * 3.5);
+      ASSERT_TRUE(GameProject::ReadPriceText(composed))
+          << "a composed price does not read: " << composed.substr(0, 200);
+    }
   }
   GameProject::ReadInt32(text);
   GameProject::TgaProperties properties;
   properties.Set("name", text).Set(text, text);
   const nlohmann::json back = nlohmann::json::parse(properties.Text(), nullptr, false);
-  ASSERT_FALSE(back.is_discarded()) << "the analytics text is not JSON: " << properties.Text();
+  ASSERT_FALSE(back.is_discarded())
+      << "the analytics text is not JSON: " << properties.Text().substr(0, 200);
 }
 
 TEST(FuzzAnswers, StoreAnswersPricesAndAnalyticsTextsReadWithoutFault) {

@@ -177,16 +177,17 @@ class PackageCopy {
   engine::test_support::TempFolder folder_;
 };
 
-// The bundle of the package that holds the tables, and the tables by asset name.
-struct TableBundle {
+// The bundle of the package that holds the text resources (the tables, the settings, the
+// language and the screens' list), and those texts by asset name.
+struct TextBundle {
   std::string key;
   json document;
   std::vector<std::string> names;
   std::vector<std::string> texts;
 };
 
-TableBundle FindTables() {
-  TableBundle found;
+TextBundle FindTexts() {
+  TextBundle found;
   std::string error;
   const auto package = engine::Package::Open(fuzz::PackageFolder(), error);
   if (!package) {
@@ -197,44 +198,49 @@ TableBundle FindTables() {
     const std::string bytes = fuzz::ReadFileBytes(package->PathOf(key));
     json document = json::from_cbor(bytes, true, false);
     if (document.is_discarded() || !document.contains("assets")) continue;
+    bool tables = false;
     for (const json& asset : document["assets"]) {
-      const std::string name = asset.value("name", "");
-      if (asset.value("type", "") == "Text" && name.starts_with("CsvConfig/")) {
-        found.names.push_back(name);
-        found.texts.push_back(asset.value("text", ""));
-      }
+      if (asset.value("type", "") != "Text") continue;
+      found.names.push_back(asset.value("name", ""));
+      found.texts.push_back(asset.value("text", ""));
+      tables = tables || found.names.back().starts_with("CsvConfig/");
     }
-    if (!found.names.empty()) {
+    if (tables) {
       found.key = key;
       found.document = std::move(document);
       return found;
     }
+    found.names.clear();
+    found.texts.clear();
   }
   ADD_FAILURE() << "no bundle of the package holds the tables";
   return found;
 }
 
-TEST_F(FuzzGame, DamagedTablesInThePackageCrashNothing) {
-  const TableBundle tables = FindTables();
-  ASSERT_FALSE(tables.names.empty());
+TEST_F(FuzzGame, DamagedTextResourcesInThePackageCrashNothing) {
+  const TextBundle resources = FindTexts();
+  ASSERT_FALSE(resources.names.empty());
   fuzz::Grammar grammar;
-  grammar.tokens = {",", "\n", "-1", "0", "nan", "1e30", "-", ".", ",,"};
+  grammar.tokens = {",", "\n", "-1", "0", "nan", "1e30", "-", ".", ",,", "\"", "{", "}", "[", "]"};
+  grammar.nesting = {"[", "{\"a\":"};
   grammar.max_size = 1u << 20;
-  grammar.seeds_first = false;
+  fuzz::Mutator mutator(1, grammar);
+  std::size_t game = 0;
+  fuzz::Grammar games;
+  games.seeds_first = false;
+  // Each input is one game on a copy of the package with one text resource mutated, in turn.
   fuzz::RunRound(
-      "game-tables", tables.texts, grammar, 2,
-      [&](const std::string& text) {
-        // The mutant stands in for the table it came from, or for any table when it is a splice.
-        json document = tables.document;
-        std::size_t which = 0;
-        for (std::size_t i = 0; i < tables.texts.size(); ++i) {
-          if (text.substr(0, 40) == tables.texts[i].substr(0, 40)) which = i;
-        }
+      "game-texts", {""}, games, 2,
+      [&](const std::string&) {
+        const std::size_t which = (game++ * 3) % resources.names.size();
+        json document = resources.document;
         for (json& asset : document["assets"]) {
-          if (asset.value("name", "") == tables.names[which]) asset["text"] = text;
+          if (asset.value("name", "") == resources.names[which]) {
+            asset["text"] = mutator.Mutate({resources.texts[which]});
+          }
         }
         const std::vector<std::uint8_t> cbor = json::to_cbor(document);
-        const PackageCopy package(tables.key, std::string(cbor.begin(), cbor.end()));
+        const PackageCopy package(resources.key, std::string(cbor.begin(), cbor.end()));
         std::string failure;
         Play(fuzz::SaveTexts()[1], package.path(), failure);
       },

@@ -103,4 +103,15 @@ TEST(FuzzRegressions, TheRowsOfATableShareItsHeader) {
   EXPECT_EQ(table->DataObjDic().front().AllKeys().size(), 20001u);
 }
 
+TEST(FuzzRegressions, AnAnalyticsTextNestedDeeplyTravelsAsAText) {
+  // A product id from the store of "[[[...]]]" was read as JSON and written back by recursion.
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  GameProject::TgaProperties properties;
+  properties.Set("id", deep).Set("shallow", "[[1]]");
+  const json back = json::parse(properties.Text(), nullptr, false);
+  ASSERT_FALSE(back.is_discarded());
+  EXPECT_EQ(back["id"], deep);
+  EXPECT_EQ(back["shallow"], json::parse("[[1]]"));
+}
+
 }  // namespace

@@ -25,9 +25,9 @@ void ReadSaveText(const std::string& text) {
   if (!parsed.framed) return;
   std::set<std::string> keys;
   for (const Format::Record& record : parsed.records) {
-    ASSERT_TRUE(Format::FitsInRecord(record.key)) << record.key;
-    ASSERT_TRUE(Format::FitsInRecord(record.value)) << record.value;
-    ASSERT_TRUE(keys.insert(record.key).second) << "a key twice: " << record.key;
+    ASSERT_TRUE(Format::FitsInRecord(record.key)) << record.key.substr(0, 200);
+    ASSERT_TRUE(Format::FitsInRecord(record.value)) << record.value.substr(0, 200);
+    ASSERT_TRUE(keys.insert(record.key).second) << "a key twice: " << record.key.substr(0, 200);
   }
   const Format::ParsedText again = Format::ParseText(Format::BuildText(parsed.records), "again");
   ASSERT_TRUE(again.framed);
@@ -62,7 +62,7 @@ void ReadKeyValues(const std::string& text) {
   if (!KeyValueStore::Deserialize(text, values)) return;
   const std::string written = KeyValueStore::Serialize(values);
   KeyValueStore::Values again;
-  ASSERT_TRUE(KeyValueStore::Deserialize(written, again)) << written;
+  ASSERT_TRUE(KeyValueStore::Deserialize(written, again)) << written.substr(0, 200);
   ASSERT_EQ(KeyValueStore::Serialize(again), written) << "what was read does not read back";
 }
 

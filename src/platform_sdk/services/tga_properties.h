@@ -10,7 +10,8 @@ namespace GameProject {
 
 // A value given as text: a text in brackets, braces or matching quotes is read as that JSON
 // value, true, false and null as those literals, a text that reads as a number as a number, and
-// anything else as a string. "1005" travels as 1005, "D20240101" as a string.
+// anything else as a string. "1005" travels as 1005, "D20240101" as a string. JSON nested more
+// than 64 levels deep stays a string.
 nlohmann::ordered_json JsonValueOfText(std::string_view text);
 
 class TgaProperties {
