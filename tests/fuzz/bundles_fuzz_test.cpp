@@ -98,7 +98,7 @@ TEST_F(FuzzBundles, EveryBundleMutatedDecodesOrIsRefusedWithAReason) {
                      "a",
                      "\x9f", "\xd8\x40"};
   grammar.max_size = 16u << 20;
-  fuzz::RunRound("bundles", PackageBundles(256u << 10), grammar, 400,
+  fuzz::RunRound("bundles", PackageBundles(256u << 10), grammar, 2000,
                  [this](const std::string& bytes) { Read(bytes); });
 }
 

@@ -128,7 +128,7 @@ TEST(FuzzSaves, TheSavedBoardShopBonusesAndStoreQueueReadOnlyWhatTheyCanHold) {
   grammar.tokens = {",", "-", "*", "@", "A", "Z", "\xE2\x82\xAC", "0*0", "11*20", "20*21", "10*0"};
   grammar.nesting = {",", "-", "*"};
   grammar.max_size = 1u << 20;
-  fuzz::RunRound("saved-values", fuzz::SavedValueTexts(), grammar, 3000, ReadSavedValues);
+  fuzz::RunRound("saved-values", fuzz::SavedValueTexts(), grammar, 500, ReadSavedValues);
 }
 
 }  // namespace

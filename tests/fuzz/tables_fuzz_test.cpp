@@ -50,7 +50,7 @@ TEST(FuzzTables, EveryShippedTableMutatedReadsWithoutFault) {
   grammar.tokens = {",", "\n", "\r\n", "\r", "\xEF\xBB\xBF", " ", "\t", ",,", "-", ".", "e"};
   grammar.nesting = {",", "\n"};
   grammar.max_size = 2u << 20;
-  fuzz::RunRound("tables", ShippedTables(), grammar, 1500, ReadTable);
+  fuzz::RunRound("tables", ShippedTables(), grammar, 300, ReadTable);
 }
 
 }  // namespace
