@@ -1,7 +1,7 @@
 #pragma once
-// The real inputs the rounds start from: saves of a new, a middle and a late game (their text
-// unscrambled, and their key-value files) kept beside these tests, and the package's own
-// tables, bundles and plug-in answers.
+// The real inputs the rounds start from: the save the game writes at its first start, and the
+// same save holding the values of a middle and of a late game (their text unscrambled, and their
+// key-value files), kept beside these tests.
 #include <string>
 #include <vector>
 
