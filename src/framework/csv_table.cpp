@@ -87,6 +87,8 @@ std::optional<CSVTable> CSVTable::CreateTable(std::string_view tableName,
     columns.emplace_back(Trim(name));
   }
 
+  // Shared by the rows: a copy in each would make a wide table with many lines quadratic.
+  const auto header = std::make_shared<const std::vector<std::string>>(table._atrributeKeys);
   for (std::size_t i = 2; i < lines.size(); ++i) {
     const int line = static_cast<int>(i) + 1;
     const std::vector<std::string_view> cells = SplitText(lines[i], ',');
@@ -101,7 +103,7 @@ std::optional<CSVTable> CSVTable::CreateTable(std::string_view tableName,
                        " cells but the header only " + std::to_string(columns.size()) +
                        "; the extra cells are ignored" + Where(table._name, line));
     }
-    CSVDataObject row(table._name, line, key, table._atrributeKeys);
+    CSVDataObject row(table._name, line, key, header);
     for (std::size_t j = 1; j < cells.size() && j < columns.size(); ++j) {
       row.SetValue(columns[j], std::string(Trim(cells[j])));
     }

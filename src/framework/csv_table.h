@@ -3,6 +3,7 @@
 // skipped, and one row per further line, keyed by its first cell. There is no quoting: every
 // comma separates two cells. Names and cells are trimmed; rows are kept in file order.
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,17 +15,18 @@ namespace GameFrameWork {
 // One row: its cells by column name. Bad lookups are logged and answered with a neutral value.
 class CSVDataObject {
  public:
+  // `allKeys` is the table's header, shared by all its rows.
   CSVDataObject(std::string tableName, int line, std::string major,
-                const std::vector<std::string>& allKeys)
+                std::shared_ptr<const std::vector<std::string>> allKeys)
       : _tableName(std::move(tableName)),
         _line(line),
         _major(std::move(major)),
-        _allKeys(allKeys) {}
+        _allKeys(std::move(allKeys)) {}
 
   // The row key: the row's first cell.
   const std::string& Major() const { return _major; }
   // The table's column names as written in its header.
-  const std::vector<std::string>& AllKeys() const { return _allKeys; }
+  const std::vector<std::string>& AllKeys() const { return *_allKeys; }
 
   // The cell of the column named `key`, or the empty text.
   const std::string& GetValue(std::string_view key) const;
@@ -44,7 +46,7 @@ class CSVDataObject {
   std::string _tableName;
   int _line;  // 1-based line of the file, for messages
   std::string _major;
-  std::vector<std::string> _allKeys;
+  std::shared_ptr<const std::vector<std::string>> _allKeys;
   std::map<std::string, std::string, std::less<>> _atrributesDic;
 };
 

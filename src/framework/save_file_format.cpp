@@ -84,6 +84,12 @@ ParsedText ParseText(std::string_view text, std::string_view source) {
       continue;
     }
     const std::string_view key = pieces[0];
+    if (!FitsInRecord(key) || !FitsInRecord(pieces[1])) {
+      // A lone CR or LF: no record the store writes holds one.
+      engine::LogWarning("The save file " + std::string(source) +
+                         " holds a damaged record; it is skipped");
+      continue;
+    }
     if (key == dataStartKey && !start_seen) {
       start_seen = true;
       continue;

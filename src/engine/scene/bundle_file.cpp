@@ -1,5 +1,6 @@
 #include "engine/scene/bundle_file.h"
 
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,72 @@ using json = nlohmann::json;
 struct ShapeError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// Lists and maps of a bundle nest far less deeply than this (a node's children are three levels
+// below it); the decoder and the copies of node trees recurse once per level, so a damaged file
+// that nests deeper is refused before it can exhaust the stack.
+constexpr std::size_t kMaxNesting = 512;
+
+// Whether no list, map or tagged item of the CBOR in `bytes` lies more than `limit` levels deep.
+// Reads only the heads of the items; a file that is cut short or malformed passes, for the
+// decoder to refuse with its own message.
+bool NestsWithin(const std::vector<std::uint8_t>& bytes, std::size_t limit) {
+  constexpr std::uint64_t kIndefinite = UINT64_MAX;
+  std::vector<std::uint64_t> open;  // the items still due in each open list or map
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    const std::uint8_t head = bytes[at++];
+    const int major = head >> 5;
+    const int info = head & 0x1f;
+    if (head == 0xff) {  // the end of an indefinite list, map or string
+      if (open.empty() || open.back() != kIndefinite) return true;
+      open.pop_back();
+    } else {
+      std::uint64_t argument = static_cast<std::uint64_t>(info);
+      if (info >= 24 && info <= 27) {
+        const std::size_t width = std::size_t{1} << (info - 24);
+        if (bytes.size() - at < width) return true;
+        argument = 0;
+        for (std::size_t i = 0; i < width; ++i) argument = (argument << 8) | bytes[at++];
+      } else if (info >= 28 && (info == 31 ? major < 2 || major == 6 : true)) {
+        return true;
+      }
+      const bool indefinite = info == 31;
+      if (major == 2 || major == 3) {
+        if (indefinite) {
+          // Its pieces follow; the decoder reads a piece that is itself in pieces by recursion.
+          open.push_back(kIndefinite);
+          if (open.size() > limit) return false;
+        } else if (argument > bytes.size() - at) {
+          return true;
+        } else {
+          at += static_cast<std::size_t>(argument);
+        }
+      } else if (major == 4 || major == 5) {
+        std::uint64_t items = argument;  // a huge count runs out of bytes first
+        if (indefinite) {
+          items = kIndefinite;
+        } else if (major == 5) {
+          items = argument > UINT64_MAX / 2 ? kIndefinite - 1 : argument * 2;
+        }
+        if (items == 0) {
+          // An empty list or map closes at once.
+        } else {
+          open.push_back(items);
+          if (open.size() > limit) return false;
+          continue;  // its first item follows
+        }
+      } else if (major == 6) {
+        open.push_back(1);
+        if (open.size() > limit) return false;
+        continue;
+      }
+    }
+    // One item is complete: count it off the lists and maps it closes.
+    while (!open.empty() && open.back() != kIndefinite && --open.back() == 0) open.pop_back();
+  }
+  return true;
+}
 
 [[noreturn]] void Bad(const std::string& where, const std::string& what) {
   throw ShapeError(where + ": " + what);
@@ -323,6 +390,11 @@ bool ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::st
 std::unique_ptr<BundleData> DecodeBundle(const std::vector<std::uint8_t>& bytes,
                                          const std::string& what, std::string& error) {
   try {
+    if (!NestsWithin(bytes, kMaxNesting)) {
+      error = what + ": not a bundle file (nested more than " + std::to_string(kMaxNesting) +
+              " levels deep)";
+      return nullptr;
+    }
     const json doc = json::from_cbor(bytes, true, false);
     if (doc.is_discarded()) {
       error = what + ": not a bundle file (damaged or cut short)";

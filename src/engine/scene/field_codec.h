@@ -130,7 +130,8 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
         }
       }
     }
-    ctx.error = "unknown value " + j.dump();
+    // A damaged file's text need not be UTF-8; the message must still be made.
+    ctx.error = "unknown value " + j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return false;
   }
   static nlohmann::json Write(const E& v, FieldWriteContext&) {

@@ -1,4 +1,6 @@
 // Building node trees from template data, and copying live nodes through the same data.
+#include <type_traits>
+
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 
@@ -39,6 +41,21 @@ bool ReadVec3(const nlohmann::json& data, const char* key, Vec3& out, BuildConte
   return true;
 }
 
+// A text or truth value of a node or component; one of another kind is an error and reads as
+// `fallback`.
+template <class T>
+T ReadPlain(const nlohmann::json& data, const char* key, T fallback, BuildContext& ctx) {
+  auto it = data.find(key);
+  if (it == data.end()) return fallback;
+  const bool fits = std::is_same_v<T, bool> ? it->is_boolean() : it->is_string();
+  if (!fits) {
+    ctx.errors.push_back(ctx.where + ": " + key + ": expected " +
+                         (std::is_same_v<T, bool> ? "true or false" : "a text"));
+    return fallback;
+  }
+  return it->template get<T>();
+}
+
 }  // namespace
 
 Node* World::BuildNode(const NodeData& data, Node* parent, BuildContext& ctx) {
@@ -46,13 +63,13 @@ Node* World::BuildNode(const NodeData& data, Node* parent, BuildContext& ctx) {
     ctx.errors.push_back(ctx.where + ": a node must be a map");
     return nullptr;
   }
-  const std::string name = data.value("name", std::string("Node"));
+  const std::string name = ReadPlain(data, "name", std::string("Node"), ctx);
   const std::string outer = ctx.where;
   ctx.where = outer.empty() ? name : outer + "/" + name;
   Node& node = NewDetachedNode(name, parent);
   if (!ctx.fields.root) ctx.fields.root = &node;
-  node.active_self_ = data.value("active", true);
-  node.tag_ = data.value("tag", std::string());
+  node.active_self_ = ReadPlain(data, "active", true, ctx);
+  node.tag_ = ReadPlain(data, "tag", std::string(), ctx);
   if (auto layer = data.find("layer"); layer != data.end()) {
     if (layer->is_string()) {
       node.layer_ = LayerIndex(layer->get<std::string>());
@@ -70,7 +87,11 @@ Node* World::BuildNode(const NodeData& data, Node* parent, BuildContext& ctx) {
   }
   if (auto components = data.find("components"); components != data.end()) {
     for (const auto& c : *components) {
-      const std::string type_name = c.value("type", std::string());
+      if (!c.is_object()) {
+        ctx.errors.push_back(ctx.where + ": a component must be a map");
+        continue;
+      }
+      const std::string type_name = ReadPlain(c, "type", std::string(), ctx);
       const ComponentType* type = types_.Find(type_name);
       if (!type) {
         ctx.errors.push_back(ctx.where + ": unknown component \"" + type_name + "\"");
@@ -107,13 +128,21 @@ Node* World::BuildNode(const NodeData& data, Node* parent, BuildContext& ctx) {
 Node* World::Instantiate(const NodeData& data, Node* parent, std::string_view source) {
   BuildContext ctx;
   ctx.fields.assets = &assets_;
-  const NodeData& root_data = data.contains("root") ? data["root"] : data;
-  Node* root = BuildNode(root_data, nullptr, ctx);
-  if (root) {
-    for (auto& fixup : ctx.fields.fixups) {
-      ctx.fields.error.clear();
-      if (!fixup(ctx.fields)) ctx.errors.push_back(ctx.fields.error);
+  const NodeData& root_data = data.is_object() && data.contains("root") ? data["root"] : data;
+  Node* root = nullptr;
+  try {
+    root = BuildNode(root_data, nullptr, ctx);
+    if (root) {
+      for (auto& fixup : ctx.fields.fixups) {
+        ctx.fields.error.clear();
+        if (!fixup(ctx.fields)) ctx.errors.push_back(ctx.fields.error);
+      }
     }
+  } catch (const nlohmann::json::exception& e) {
+    // A field of a damaged template of a shape no reader expects: the template is refused.
+    ctx.errors.push_back(ctx.where + ": " + e.what());
+    if (ctx.fields.root) Destroy(ctx.fields.root);
+    root = nullptr;
   }
   if (!ctx.errors.empty()) {
     std::string message = "cannot build " + std::string(source.empty() ? "a template" : source);

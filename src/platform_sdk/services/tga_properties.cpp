@@ -6,6 +6,8 @@
 namespace GameProject {
 namespace {
 
+constexpr int kMaxDepth = 64;
+
 bool Encloses(std::string_view text, char open, char close) {
   return text.size() >= 2 && text.front() == open && text.back() == close;
 }
@@ -26,8 +28,16 @@ bool ReadsAsNumber(std::string_view text, double& number) {
 
 nlohmann::ordered_json JsonValueOfText(std::string_view text) {
   if (Encloses(text, '[', ']') || Encloses(text, '{', '}') || Encloses(text, '"', '"')) {
-    nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (!parsed.is_discarded()) return parsed;
+    // The text is written back by recursion: one nested deeper than any property needs stays
+    // a text.
+    bool too_deep = false;
+    const auto depth = [&too_deep](int depth, nlohmann::ordered_json::parse_event_t,
+                                   nlohmann::ordered_json&) {
+      too_deep = too_deep || depth > kMaxDepth;
+      return !too_deep;
+    };
+    nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(text, depth, false);
+    if (!parsed.is_discarded() && !too_deep) return parsed;
   }
   if (Encloses(text, '\'', '\'')) return std::string(text.substr(1, text.size() - 2));
   if (text == "true") return true;
@@ -59,6 +69,10 @@ TgaProperties& TgaProperties::SetNumber(std::string_view name, double number) {
   return *this;
 }
 
-std::string TgaProperties::Text() const { return pairs_.dump(); }
+// Texts from the plug-in or the save may hold bytes that are not UTF-8: they travel as U+FFFD
+// rather than make the whole call fail.
+std::string TgaProperties::Text() const {
+  return pairs_.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
 
 }  // namespace GameProject
