@@ -1,8 +1,8 @@
 #pragma once
-// Binds the game scene's camera once it is loaded, and is from then on the switch by which screens, the
-// chest flow and the tutorial stop and resume the player's hold on the 3D scene: the orbit camera
-// and the chest taps. The rule kept: taps are live only while no screen holds the scene, no chest
-// dialog is open and a chest stands. Pauses do not nest. Main thread only.
+// Binds the game scene's camera once it is loaded, and is from then on the switch by which
+// screens, the chest flow and the tutorial stop and resume the player's hold on the 3D scene:
+// the orbit camera and the chest taps. The rule kept: taps are live only while no screen holds
+// the scene, no chest dialog is open and a chest stands. Pauses do not nest. Main thread only.
 #include "engine/scene/object.h"
 #include "framework/single.h"
 
