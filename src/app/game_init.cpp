@@ -1,10 +1,10 @@
 #include "app/game_init.h"
 
-#include <ctime>
 #include <string>
 
 #include "app/scene_loader.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "framework/ab_audio_manager_depend.h"
 #include "framework/ab_manager_depend.h"
@@ -24,17 +24,6 @@ using GameFrameWork::SysDefine::MERGE_LOADING_PATH_DEFAULT;
 constexpr int kMergeSceneIndex = 0;
 constexpr float kFirstCoinMantissa = 3;
 constexpr char16_t kFirstCoinUnit = u'A';  // thousands: 3,000 coins
-
-// "yyyyMMdd" of a count of local seconds since 1970.
-std::string LocalDate(int seconds) {
-  const std::time_t at = seconds;
-  std::tm date{};
-  gmtime_r(&at, &date);
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d%02d%02d", date.tm_year + 1900, date.tm_mon + 1,
-                date.tm_mday);
-  return text;
-}
 
 // Instantiates a template of the loading bundle as a root.
 engine::Node* ShowFromLoadingBundle(engine::World& world, std::string_view name) {
@@ -85,7 +74,7 @@ void GameInit::FirstInitGame() {
   save.SetBoolForKey("id_33", true);
   const int now = MergeGlobalData::GetCurSec();
   save.SetIntForKey("id_27", now);
-  save.SetStringForKey("id_28", LocalDate(now));
+  save.SetStringForKey("id_28", engine::DateText(now));
 }
 
 void GameInit::GameLoadingShow() {

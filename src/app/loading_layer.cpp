@@ -243,6 +243,7 @@ engine::Routine LoadingLayer::LoadRres() {
   // start-up runs. A scene that lacks a part ends the game here with an error naming it.
   try {
     GameFrameWork::Single<CollectLogic::SceneProcessManager>::m_Instance().Init();
+    GameRun::Init();
   } catch (const std::exception& e) {
     engine::LogError(std::string("The game scene cannot start: ") + e.what());
     ScreenServices::GetInstance().StopApplication(e.what());

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "app/game_run.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "mining/camera_rotate.h"
@@ -28,7 +27,6 @@ bool SceneProcessManager::Init() {
   if (!rotate) throw std::runtime_error(std::string(kCameraPath) + " has no CameraRotate");
   if (!input) throw std::runtime_error(std::string(kCameraPath) + " has no CameraSceneInput");
   Bind(rotate, input);
-  GameProject::GameRun::Init();
   return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// Starts the game scene once it is loaded, and is from then on the switch by which screens, the
-// chest flow and the tutorial stop and resume the player's hold on the 3D scene: the orbit camera
-// and the chest taps. The rule kept: taps are live only while no screen holds the scene, no chest
-// dialog is open and a chest stands. Pauses do not nest. Main thread only.
+// Binds the game scene's camera once it is loaded, and is from then on the switch by which
+// screens, the chest flow and the tutorial stop and resume the player's hold on the 3D scene:
+// the orbit camera and the chest taps. The rule kept: taps are live only while no screen holds
+// the scene, no chest dialog is open and a chest stands. Pauses do not nest. Main thread only.
 #include "engine/scene/object.h"
 #include "framework/single.h"
 
@@ -13,8 +13,8 @@ class CameraSceneInput;
 
 class SceneProcessManager : public GameFrameWork::BaseManager<SceneProcessManager> {
  public:
-  // Binds the camera and tap input of "CollectRoot/3DCamera", then runs the game scene's
-  // start-up. A missing camera object or component is an error that names it.
+  // Binds the camera and tap input of "CollectRoot/3DCamera"; the loading screen runs the main
+  // loop's start-up after it. A missing camera object or component is an error that names it.
   bool Init() override;
 
   // A screen opens over the scene (isUIPause true): camera and taps stop.
@@ -32,7 +32,7 @@ class SceneProcessManager : public GameFrameWork::BaseManager<SceneProcessManage
   bool IsUIPause() const { return isUIPause; }
   CameraRotate* GetCameraRotate() const;
   CameraSceneInput* GetCameraInput() const;
-  // Binds the two components without running the start-up (tests, and Init itself).
+  // Binds the two components (tests, and Init itself).
   void Bind(CameraRotate* rotate, CameraSceneInput* input);
 
  private:

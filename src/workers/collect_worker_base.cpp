@@ -45,8 +45,6 @@ constexpr std::array kMakeSounds = {GameProject::GameDef::Audio_Scene_Collecting
                                     GameProject::GameDef::Audio_Scene_Collecting_ore_02,
                                     GameProject::GameDef::Audio_Scene_Collecting_ore_03};
 
-CollectSceneBase* BridgeScene() { return Single<MergeLogicManager>::m_Instance().scene(); }
-
 // A run effect under the model, hidden, its dust "yan" stopped and sized to the model.
 void MountRunEffect(engine::Node* effect, engine::Node& model, float dustScale,
                     engine::Ref<engine::Node>& object, engine::Ref<engine::ParticleSystem>& ps) {
@@ -67,6 +65,8 @@ void MountRunEffect(engine::Node* effect, engine::Node& model, float dustScale,
 }
 
 }  // namespace
+
+CollectSceneBase* BridgeScene() { return Single<MergeLogicManager>::m_Instance().scene(); }
 
 CollectWorkerBase::CollectWorkerBase(MergeItemType type) : m_Type(type) {
   if (type == kBonusDragonId) return;

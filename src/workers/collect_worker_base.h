@@ -32,6 +32,9 @@ namespace Fsm {
 class WorkerMachine;
 }
 
+// The scene the mine's bridge runs the workers in; nullptr while there is none.
+CollectSceneBase* BridgeScene();
+
 // Seconds that the animator's state `state` takes to play its clip once (0 without one).
 float ClipLengthOfState(const engine::Animator* animator, std::string_view state);
 

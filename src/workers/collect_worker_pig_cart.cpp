@@ -8,7 +8,6 @@
 #include "framework/extension.h"
 #include "framework/single.h"
 #include "mining/collect_scene_base.h"
-#include "mining/merge_logic_manager.h"
 #include "workers/collect_path.h"
 #include "workers/fsm/pig_cart_states.h"
 #include "workers/fsm/worker_machine.h"
@@ -54,7 +53,7 @@ void CollectWorkerPigCart::BuildFamily() {
     engine::LogError("The pig-cart worker " + std::to_string(int(m_Type)) + " has no pig");
     return;
   }
-  CollectSceneBase* scene = GameFrameWork::Single<MergeLogicManager>::m_Instance().scene();
+  CollectSceneBase* scene = BridgeScene();
   if (scene && scene->mWorkerRoot) mPigObj->SetParent(scene->mWorkerRoot.get(), true);
   mPigAmt = mPigObj->GetComponentInChildren<engine::Animator>();
   mStone = mPigObj->GetComponentInChildren<HandCartAttachStone>();

@@ -8,7 +8,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,7 +24,6 @@
 namespace {
 
 using GameProject::MergeGlobalData;
-using testing_support::PackageFolder;
 using testing_support::Shape;
 namespace Msg = GameProject::MergeMsg;
 
@@ -37,21 +35,15 @@ constexpr int kTutorialDone = 50;
 // 0 for an empty cell, -1 for a locked one, -2 for a closed box.
 std::vector<int> Levels(const std::string& saved) {
   std::vector<int> levels;
-  std::stringstream rows(saved);
-  for (std::string row; std::getline(rows, row, ',');) {
-    std::stringstream cells(row);
-    for (std::string cell; std::getline(cells, cell, '-');) {
-      const int state = std::atoi(cell.c_str());
-      const int level = std::atoi(cell.substr(cell.find('*') + 1).c_str());
-      if (state == 0) {
-        levels.push_back(-1);
-      } else if (state == 10) {
-        levels.push_back(0);
-      } else if (state >= 11 && state <= 15) {
-        levels.push_back(level);
-      } else {
-        levels.push_back(-2);
-      }
+  for (const testing_support::SavedCell& cell : testing_support::SavedCells(saved)) {
+    if (cell.state == 0) {
+      levels.push_back(-1);
+    } else if (cell.state == 10) {
+      levels.push_back(0);
+    } else if (cell.state >= 11 && cell.state <= 15) {
+      levels.push_back(cell.level);
+    } else {
+      levels.push_back(-2);
     }
   }
   return levels;
@@ -61,31 +53,21 @@ class BoardByTouch : public ::testing::TestWithParam<Shape> {
  protected:
   // A returning player at `level` with plenty of coins and the board `board`.
   void StartWith(int level, const std::string& board, double experience = 0) {
-    Start();
-    auto& save = GameFrameWork::UserFileData::GetInstance();
-    save.SetDoubleForKey("id_4_0", experience);
-    save.SetIntForKey("id_14", kTutorialDone);
-    save.SetIntForKey("id_2_0", level);
-    save.SetFloatForKey("id_9_1", 900);
-    save.SetIntForKey("id_9_2", 66);
-    save.SetStringForKey("id_3_0", board);
-    Restart();
+    testing_support::StartOverSave(game_, Options(), [&](GameFrameWork::UserFileData& save) {
+      save.SetDoubleForKey("id_4_0", experience);
+      save.SetIntForKey("id_14", kTutorialDone);
+      save.SetIntForKey("id_2_0", level);
+      save.SetFloatForKey("id_9_1", 900);
+      save.SetIntForKey("id_9_2", 66);
+      save.SetStringForKey("id_3_0", board);
+    });
   }
-  void Start() {
-    drive::HarnessOptions options;
-    options.data_dir = folder_.path();
-    options.package_dir = PackageFolder();
-    options.screen = GetParam().screen;
-    options.clock = kClock;
-    game_ = std::make_unique<drive::Harness>(options);
-    std::string error;
-    ASSERT_TRUE(game_->Start(error)) << error;
-    testing_support::RunUntilInGame(*game_);
-    game_->Wait(0.5);
+  drive::HarnessOptions Options() const {
+    return testing_support::PlayOptions(folder_.path(), kClock, GetParam().screen);
   }
   void Restart() {
     game_.reset();
-    Start();
+    testing_support::StartInGame(game_, Options());
   }
   std::vector<int> Board() const { return Levels(game_->SavedValue("id_3_0").value_or("")); }
   // The centre of a cell, in row order, as the player sees it.

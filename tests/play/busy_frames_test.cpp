@@ -64,38 +64,23 @@ class BusyFrames : public ::testing::TestWithParam<Shape> {
  protected:
   // A returning player with every cell open and `levels` on the board.
   void StartWith(const std::vector<int>& levels) {
-    Start();
-    auto& save = GameFrameWork::UserFileData::GetInstance();
-    save.SetIntForKey("id_14", kTutorialDone);
-    save.SetIntForKey("id_2_0", kAllCellsLevel);
-    save.SetIntForKey("id_10", 500);
-    save.SetFloatForKey("id_9_1", 1e6);
-    save.SetIntForKey("id_9_2", 64);
-    save.SetBoolForKey("id_7_0", true);
-    save.SetStringForKey("id_3_0", FullBoardOf(levels));
-    for (int i = 0; i < kExtraCellSteps; ++i) {
-      ASSERT_TRUE(MergeGlobalData::GetInstance().SaveBonus(GameProject::GameDef::Bonus_5, "null"));
-    }
-    game_.reset();
-    Start();
+    const drive::HarnessOptions options =
+        testing_support::PlayOptions(folder_.path(), kClock, GetParam().screen);
+    testing_support::StartOverSave(game_, options, [&](GameFrameWork::UserFileData& save) {
+      save.SetIntForKey("id_14", kTutorialDone);
+      save.SetIntForKey("id_2_0", kAllCellsLevel);
+      save.SetIntForKey("id_10", 500);
+      save.SetFloatForKey("id_9_1", 1e6);
+      save.SetIntForKey("id_9_2", 64);
+      save.SetBoolForKey("id_7_0", true);
+      save.SetStringForKey("id_3_0", FullBoardOf(levels));
+      for (int i = 0; i < kExtraCellSteps; ++i) {
+        ASSERT_TRUE(
+            MergeGlobalData::GetInstance().SaveBonus(GameProject::GameDef::Bonus_5, "null"));
+      }
+    });
   }
-  void Start() {
-    drive::HarnessOptions options;
-    options.data_dir = folder_.path();
-    options.package_dir = testing_support::PackageFolder();
-    options.clock = kClock;
-    options.screen = GetParam().screen;
-    game_ = std::make_unique<drive::Harness>(options);
-    std::string error;
-    ASSERT_TRUE(game_->Start(error)) << error;
-    testing_support::RunUntilInGame(*game_);
-    game_->Wait(0.5);
-  }
-  void Tap(const std::string& path) {
-    const std::vector<drive::FoundNode> found = game_->Find(path);
-    ASSERT_FALSE(found.empty()) << path;
-    game_->Tap(found.front().position);
-  }
+  void Tap(const std::string& path) { testing_support::TapFirst(*game_, path); }
   void SendEveryItemToWork() {
     const engine::Vec2 screen = game_->options().screen;
     const std::vector<drive::FoundNode> cells = game_->Find("mergeroot/Stage");

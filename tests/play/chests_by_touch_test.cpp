@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "drive/harness.h"
@@ -25,52 +24,33 @@ namespace {
 using GameProject::MergeGlobalData;
 using testing_support::Shape;
 
+constexpr double kClock = 1700000000;
+
 // Cells of a saved board that hold a closed box.
 int Boxes(const std::string& saved) {
   int boxes = 0;
-  std::stringstream rows(saved);
-  for (std::string row; std::getline(rows, row, ',');) {
-    std::stringstream cells(row);
-    for (std::string cell; std::getline(cells, cell, '-');) {
-      if (std::atoi(cell.c_str()) == 16) ++boxes;
-    }
-  }
+  for (const int state : testing_support::SavedStates(saved)) boxes += state == 16;
   return boxes;
 }
 
 class ChestsByTouch : public ::testing::TestWithParam<Shape> {
  protected:
-  void Start() {
-    drive::HarnessOptions options;
-    options.data_dir = folder_.path();
-    options.package_dir = testing_support::PackageFolder();
-    options.screen = GetParam().screen;
-    options.clock = 1700000000;
-    game_ = std::make_unique<drive::Harness>(options);
-    std::string error;
-    ASSERT_TRUE(game_->Start(error)) << error;
-    testing_support::RunUntilInGame(*game_);
-    game_->Wait(0.5);
-  }
   // Past the tutorial, at level 12, with gems, 900 coins and six empty cells.
   void StartReturning(int gems) {
-    Start();
-    auto& save = GameFrameWork::UserFileData::GetInstance();
-    save.SetIntForKey("id_14", 50);
-    save.SetIntForKey("id_2_0", 12);
-    save.SetIntForKey("id_10", gems);
-    save.SetFloatForKey("id_9_1", 900);
-    save.SetIntForKey("id_9_2", 64);
-    save.SetBoolForKey("id_17", true);
-    save.SetStringForKey("id_3_0", "11*9-11*8-11*3-11*5,11*9-11*10-10*0-10*0,10*0-10*0-10*0-10*0");
-    game_.reset();
-    Start();
+    const drive::HarnessOptions options =
+        testing_support::PlayOptions(folder_.path(), kClock, GetParam().screen);
+    testing_support::StartOverSave(game_, options, [&](GameFrameWork::UserFileData& save) {
+      save.SetIntForKey("id_14", 50);
+      save.SetIntForKey("id_2_0", 12);
+      save.SetIntForKey("id_10", gems);
+      save.SetFloatForKey("id_9_1", 900);
+      save.SetIntForKey("id_9_2", 64);
+      save.SetBoolForKey("id_17", true);
+      save.SetStringForKey("id_3_0",
+                           "11*9-11*8-11*3-11*5,11*9-11*10-10*0-10*0,10*0-10*0-10*0-10*0");
+    });
   }
-  void Tap(const std::string& path) {
-    const auto found = game_->Find(path);
-    ASSERT_FALSE(found.empty()) << path;
-    game_->Tap(found.at(0).position);
-  }
+  void Tap(const std::string& path) { testing_support::TapFirst(*game_, path); }
   int Saved(const std::string& key) const {
     return std::atoi(game_->SavedValue(key).value_or("0").c_str());
   }

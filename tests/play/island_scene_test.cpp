@@ -70,25 +70,14 @@ class IslandScene : public ::testing::TestWithParam<Shape> {
   // A returning player at `level` with an empty board.
   void StartAt(int level, const std::string& board =
                               "10*0-10*0-10*0-10*0,10*0-10*0-10*0-10*0,10*0-10*0-0*0-0*0") {
-    Start();
-    auto& save = GameFrameWork::UserFileData::GetInstance();
-    save.SetIntForKey("id_14", kTutorialDone);
-    save.SetIntForKey("id_2_0", level);
-    save.SetStringForKey("id_3_0", board);
-    game_.reset();
-    Start();
+    testing_support::StartOverSave(game_, Options(), [&](GameFrameWork::UserFileData& save) {
+      save.SetIntForKey("id_14", kTutorialDone);
+      save.SetIntForKey("id_2_0", level);
+      save.SetStringForKey("id_3_0", board);
+    });
   }
-  void Start() {
-    drive::HarnessOptions options;
-    options.data_dir = folder_.path();
-    options.package_dir = PackageFolder();
-    options.screen = GetParam().screen;
-    options.clock = kClock;
-    game_ = std::make_unique<drive::Harness>(options);
-    std::string error;
-    ASSERT_TRUE(game_->Start(error)) << error;
-    testing_support::RunUntilInGame(*game_);
-    game_->Wait(0.5);
+  drive::HarnessOptions Options() const {
+    return testing_support::PlayOptions(folder_.path(), kClock, GetParam().screen);
   }
   static CollectNewScene& Scene() {
     return dynamic_cast<CollectNewScene&>(

@@ -31,7 +31,6 @@ namespace {
 
 using GameProject::MergeCoin;
 using GameProject::MergeGlobalData;
-using testing_support::PackageFolder;
 namespace Msg = GameProject::MergeMsg;
 namespace Def = GameProject::GameUIDef;
 
@@ -47,28 +46,16 @@ class RewardScreens : public ::testing::Test {
   // A returning player at `level`, last seen `away` seconds before the clock; by default after
   // it, so that the loading time earns nothing.
   void StartWith(int level, const std::string& board, int away = kNotAway) {
-    Start();
-    auto& save = GameFrameWork::UserFileData::GetInstance();
-    save.SetIntForKey("id_14", kTutorialDone);
-    save.SetIntForKey("id_2_0", level);
-    save.SetIntForKey("id_8_0", 15);
-    save.SetFloatForKey("id_9_1", 500);
-    save.SetIntForKey("id_9_2", 65);
-    save.SetStringForKey("id_3_0", board);
-    save.SetIntForKey("id_12", static_cast<int>(kClock) - away);
-    game_.reset();
-    Start();
-  }
-  void Start() {
-    drive::HarnessOptions options;
-    options.data_dir = folder_.path();
-    options.package_dir = PackageFolder();
-    options.clock = kClock;
-    game_ = std::make_unique<drive::Harness>(options);
-    std::string error;
-    ASSERT_TRUE(game_->Start(error)) << error;
-    testing_support::RunUntilInGame(*game_);
-    game_->Wait(0.5);
+    const drive::HarnessOptions options = testing_support::PlayOptions(folder_.path(), kClock);
+    testing_support::StartOverSave(game_, options, [&](GameFrameWork::UserFileData& save) {
+      save.SetIntForKey("id_14", kTutorialDone);
+      save.SetIntForKey("id_2_0", level);
+      save.SetIntForKey("id_8_0", 15);
+      save.SetFloatForKey("id_9_1", 500);
+      save.SetIntForKey("id_9_2", 65);
+      save.SetStringForKey("id_3_0", board);
+      save.SetIntForKey("id_12", static_cast<int>(kClock) - away);
+    });
   }
 
   // Open, beside the others or on the stack of popups (covered or not).
@@ -81,11 +68,7 @@ class RewardScreens : public ::testing::Test {
     engine::Node* canvas = game_->world().FindWithTag("_TagCanvas");
     return canvas ? GameFrameWork::SceneNodeHelper::FindTheChildNode(*canvas, name) : nullptr;
   }
-  void Tap(const std::string& path) {
-    const std::vector<drive::FoundNode> found = game_->Find(path);
-    ASSERT_FALSE(found.empty()) << path;
-    game_->Tap(found.front().position);
-  }
+  void Tap(const std::string& path) { testing_support::TapFirst(*game_, path); }
   static MergeCoin Coins() { return MergeGlobalData::GetInstance().GetPlayerCoins(); }
   static bool ScenePaused() { return GameProject::ScreenServices::GetInstance().ScenePaused(); }
   static std::uint8_t Front() { return MergeGlobalData::GetInstance().CurLayerIndex; }

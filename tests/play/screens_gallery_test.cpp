@@ -57,12 +57,8 @@ class ScreensGallery : public ::testing::TestWithParam<Shape> {
     Start();
   }
   void Start() {
-    drive::HarnessOptions options;
-    options.data_dir = folder_.path();
-    options.package_dir = testing_support::PackageFolder();
-    options.screen = GetParam().screen;
-    options.clock = kClock;
-    game_ = std::make_unique<drive::Harness>(options);
+    game_ = std::make_unique<drive::Harness>(
+        testing_support::PlayOptions(folder_.path(), kClock, GetParam().screen));
     std::string error;
     ASSERT_TRUE(game_->Start(error)) << error;
     if (!loading_taken_) {
@@ -84,11 +80,7 @@ class ScreensGallery : public ::testing::TestWithParam<Shape> {
                 shot->triangles);
     std::fflush(stdout);
   }
-  void Tap(const std::string& path) {
-    const std::vector<drive::FoundNode> found = game_->Find(path);
-    ASSERT_FALSE(found.empty()) << path;
-    game_->Tap(found.front().position);
-  }
+  void Tap(const std::string& path) { testing_support::TapFirst(*game_, path); }
   // Opens a screen, pictures it and starts the game again for the next one.
   void Screen(const std::string& name, const std::function<void()>& open, double settle = 1.5) {
     SCOPED_TRACE(name);

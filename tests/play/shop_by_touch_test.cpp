@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,62 +24,36 @@
 namespace {
 
 using GameProject::MergeGlobalData;
-using testing_support::PackageFolder;
 using testing_support::Shape;
 
 constexpr double kClock = 1700000000;
 constexpr int kTutorialDone = 50;
 
-// The saved board's cell states in row order.
-std::vector<int> States(const std::string& saved) {
-  std::vector<int> states;
-  std::stringstream rows(saved);
-  for (std::string row; std::getline(rows, row, ',');) {
-    std::stringstream cells(row);
-    for (std::string cell; std::getline(cells, cell, '-');) {
-      states.push_back(std::atoi(cell.c_str()));
-    }
-  }
-  return states;
-}
-
 class ShopByTouch : public ::testing::TestWithParam<Shape> {
  protected:
   void SetUp() override { StartAtStep(kTutorialDone); }
   void StartAtStep(int step, const std::string& bonuses = "1*1044") {
-    Start();
-    auto& save = GameFrameWork::UserFileData::GetInstance();
-    save.SetIntForKey("id_14", step);
-    save.SetIntForKey("id_2_0", 12);
-    save.SetIntForKey("id_8_0", 9);
-    save.SetFloatForKey("id_9_1", 900);
-    save.SetIntForKey("id_9_2", 66);
-    save.SetIntForKey("id_10", 500);
-    save.SetStringForKey("id_6", bonuses);
-    save.SetStringForKey("id_3_0", "10*0-10*0-11*3-11*5,10*0-10*0-10*0-10*0,10*0-10*0-10*0-0*0");
-    game_.reset();
-    Start();
-  }
-  void Start() {
-    drive::HarnessOptions options;
-    options.data_dir = folder_.path();
-    options.package_dir = PackageFolder();
-    options.screen = GetParam().screen;
-    options.clock = kClock;
-    game_ = std::make_unique<drive::Harness>(options);
-    std::string error;
-    ASSERT_TRUE(game_->Start(error)) << error;
-    testing_support::RunUntilInGame(*game_);
-    game_->Wait(0.5);
+    const drive::HarnessOptions options =
+        testing_support::PlayOptions(folder_.path(), kClock, GetParam().screen);
+    testing_support::StartOverSave(game_, options, [&](GameFrameWork::UserFileData& save) {
+      save.SetIntForKey("id_14", step);
+      save.SetIntForKey("id_2_0", 12);
+      save.SetIntForKey("id_8_0", 9);
+      save.SetFloatForKey("id_9_1", 900);
+      save.SetIntForKey("id_9_2", 66);
+      save.SetIntForKey("id_10", 500);
+      save.SetStringForKey("id_6", bonuses);
+      save.SetStringForKey("id_3_0", "10*0-10*0-11*3-11*5,10*0-10*0-10*0-10*0,10*0-10*0-10*0-0*0");
+    });
   }
   void Tap(const std::string& path) {
-    const std::vector<drive::FoundNode> found = game_->Find(path);
-    ASSERT_FALSE(found.empty()) << path;
-    game_->Tap(found.front().position);
+    testing_support::TapFirst(*game_, path);
     game_->Wait(0.3);
   }
   bool Shows(const std::string& path) const { return !game_->Find(path).empty(); }
-  std::vector<int> Board() const { return States(game_->SavedValue("id_3_0").value_or("")); }
+  std::vector<int> Board() const {
+    return testing_support::SavedStates(game_->SavedValue("id_3_0").value_or(""));
+  }
   int Gems() const { return std::atoi(game_->SavedValue("id_10").value_or("0").c_str()); }
 
   testing_support::LogGuard log_;

@@ -30,7 +30,6 @@ namespace {
 
 using GameFrameWork::UIManager;
 using GameProject::MergeGlobalData;
-using testing_support::PackageFolder;
 using IAP = GameProject::MergeDef::IAP_ITEM_ID;
 namespace UI = GameProject::GameUIDef;
 
@@ -52,15 +51,7 @@ class StoreScreens : public ::testing::Test {
     Start();
   }
   void Start() {
-    drive::HarnessOptions options;
-    options.data_dir = folder_.path();
-    options.package_dir = PackageFolder();
-    options.clock = kClock + 60;
-    game_ = std::make_unique<drive::Harness>(options);
-    std::string error;
-    ASSERT_TRUE(game_->Start(error)) << error;
-    testing_support::RunUntilInGame(*game_);
-    game_->Wait(0.5);
+    testing_support::StartInGame(game_, testing_support::PlayOptions(folder_.path(), kClock + 60));
     GameProject::ScreenServices::GetInstance().SetSceneControl(
         [this](bool) {
           paused_ = true;
@@ -86,11 +77,7 @@ class StoreScreens : public ::testing::Test {
     game_->Wait(0.5);
     return node;
   }
-  void Tap(const std::string& path) {
-    const std::vector<drive::FoundNode> found = game_->Find(path);
-    ASSERT_FALSE(found.empty()) << path;
-    game_->Tap(found.front().position);
-  }
+  void Tap(const std::string& path) { testing_support::TapFirst(*game_, path); }
   static std::string TextOf(const engine::Node& root, std::string_view child) {
     const engine::Node* node = GameFrameWork::SceneNodeHelper::FindTheChildNode(root, child);
     return node && node->GetComponent<engine::Text>() ? node->GetComponent<engine::Text>()->text

@@ -49,16 +49,8 @@ class TutorialByTouch : public ::testing::TestWithParam<Shape> {
   void SetUp() override { Start(); }
 
   void Start() {
-    drive::HarnessOptions options;
-    options.data_dir = folder_->path();
-    options.package_dir = testing_support::PackageFolder();
-    options.screen = GetParam().screen;
-    options.clock = clock_;
-    game_ = std::make_unique<drive::Harness>(options);
-    std::string error;
-    ASSERT_TRUE(game_->Start(error)) << error;
-    testing_support::RunUntilInGame(*game_);
-    game_->Wait(1.0);
+    testing_support::StartInGame(
+        game_, testing_support::PlayOptions(folder_->path(), clock_, GetParam().screen), 1.0);
     follower_ = std::make_unique<play_support::TutorialFollower>(*game_);
     follower_->free_play_limit = kFreePlayLimit;
   }

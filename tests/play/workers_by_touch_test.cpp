@@ -43,7 +43,6 @@ using CollectLogic::WorkerManager;
 using GameFrameWork::Single;
 using GameProject::MergeGlobalData;
 using GameProject::GameDef::MergeItemType;
-using testing_support::PackageFolder;
 using testing_support::Shape;
 namespace Msg = GameProject::MergeMsg;
 namespace Fsm = CollectLogic::Fsm;
@@ -76,18 +75,6 @@ std::string BoardOf(int rows, int columns, const std::vector<int>& levels) {
     }
   }
   return board;
-}
-
-// The saved state of each cell in row order (10 empty, 11 idle, 12 at work, ...).
-std::vector<int> CellStates(const std::string& saved) {
-  std::vector<int> states;
-  std::stringstream rows(saved);
-  for (std::string row; std::getline(rows, row, ',');) {
-    std::stringstream cells(row);
-    for (std::string cell; std::getline(cells, cell, '-');)
-      states.push_back(std::atoi(cell.c_str()));
-  }
-  return states;
 }
 
 // The HUD's figure back into coins: a number, then a space or a unit letter worth 1000 each.
@@ -162,15 +149,9 @@ class WorkersByTouch : public ::testing::TestWithParam<Shape> {
   // The game in front of the player, listening for its pay. The clock starts at the same
   // moment every time, so a restart brings no offline reward.
   void Start(double settle = 0.5) {
-    drive::HarnessOptions options;
-    options.data_dir = folder_.path();
-    options.package_dir = PackageFolder();
-    options.clock = kClock;
-    options.screen = GetParam().screen;
-    game_ = std::make_unique<drive::Harness>(options);
-    std::string error;
-    ASSERT_TRUE(game_->Start(error)) << error;
-    testing_support::RunUntilInGame(*game_);
+    testing_support::StartInGame(
+        game_, testing_support::PlayOptions(folder_.path(), kClock, GetParam().screen), 0);
+    if (HasFatalFailure()) return;
     payments_.clear();
     GameFrameWork::Messenger::AddListener(
         Msg::MSG_WORK_EARN_COINS, GameFrameWork::MsgCallback<double>([this](double coins) {
@@ -266,7 +247,9 @@ class WorkersByTouch : public ::testing::TestWithParam<Shape> {
       shown += worker->active_self();
     return shown;
   }
-  std::vector<int> Cells() const { return CellStates(game_->SavedValue("id_3_0").value_or("")); }
+  std::vector<int> Cells() const {
+    return testing_support::SavedStates(game_->SavedValue("id_3_0").value_or(""));
+  }
 
   // The twenty kinds on the large board, each sent up into the scene in turn.
   void SendAllTwentyKinds() {

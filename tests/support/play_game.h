@@ -1,14 +1,20 @@
 #pragma once
-// What the whole-game tests share: the baked package they play, the two phone shapes, and running
-// a freshly started game until the board is in front of the player.
+// What the whole-game tests share: the baked package they play, the two phone shapes, starting a
+// game until the board is in front of the player, over a save of the test's own, and reading
+// the saved board.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "drive/harness.h"
 #include "engine/core/math.h"
+#include "framework/user_file_data.h"
 #include "merge/state/merge_global_data.h"
 
 namespace testing_support {
@@ -39,6 +45,74 @@ inline void RunUntilInGame(drive::Harness& game) {
   const GameProject::MergeGlobalData& state = GameProject::MergeGlobalData::GetInstance();
   for (int frame = 0; frame < 60 * 10 && !state.IfInGame; ++frame) game.Frame();
   ASSERT_TRUE(state.IfInGame);
+}
+
+// Taps the first match of `path`, as the player taps what is shown; a failure without one.
+inline void TapFirst(drive::Harness& game, const std::string& path) {
+  const std::vector<drive::FoundNode> found = game.Find(path);
+  ASSERT_FALSE(found.empty()) << path;
+  game.Tap(found.front().position);
+}
+
+// A game on `data_dir` with the baked package, its wall clock starting at `clock`.
+inline drive::HarnessOptions PlayOptions(std::string data_dir, double clock,
+                                         engine::Vec2 screen = {1080, 1920}) {
+  drive::HarnessOptions options;
+  options.data_dir = std::move(data_dir);
+  options.package_dir = PackageFolder();
+  options.screen = screen;
+  options.clock = clock;
+  return options;
+}
+
+// Starts `game` anew and runs it until the board is in front of the player, then `settle`
+// seconds more.
+inline void StartInGame(std::unique_ptr<drive::Harness>& game, const drive::HarnessOptions& options,
+                        double settle = 0.5) {
+  game = std::make_unique<drive::Harness>(options);
+  std::string error;
+  ASSERT_TRUE(game->Start(error)) << error;
+  RunUntilInGame(*game);
+  game->Wait(settle);
+}
+
+// A returning player: a first start writes a new player's save, `write` changes it through the
+// running game, and the game starts again over it.
+template <class Write>
+void StartOverSave(std::unique_ptr<drive::Harness>& game, const drive::HarnessOptions& options,
+                   Write write, double settle = 0.5) {
+  StartInGame(game, options, settle);
+  if (::testing::Test::HasFatalFailure()) return;
+  write(GameFrameWork::UserFileData::GetInstance());
+  if (::testing::Test::HasFatalFailure()) return;
+  game.reset();
+  StartInGame(game, options, settle);
+}
+
+// One cell of a saved board ("state*level", rows joined by ',', cells by '-'): 0 locked,
+// 10 empty, 11 to 15 an item standing or working, 16 a closed box.
+struct SavedCell {
+  int state = 0;
+  int level = 0;
+};
+inline std::vector<SavedCell> SavedCells(const std::string& saved) {
+  std::vector<SavedCell> board;
+  std::stringstream rows(saved);
+  for (std::string row; std::getline(rows, row, ',');) {
+    std::stringstream cells(row);
+    for (std::string cell; std::getline(cells, cell, '-');) {
+      const std::size_t star = cell.find('*');
+      board.push_back({std::atoi(cell.c_str()),
+                       star == std::string::npos ? 0 : std::atoi(cell.c_str() + star + 1)});
+    }
+  }
+  return board;
+}
+// The saved board's cell states in row order.
+inline std::vector<int> SavedStates(const std::string& saved) {
+  std::vector<int> states;
+  for (const SavedCell& cell : SavedCells(saved)) states.push_back(cell.state);
+  return states;
 }
 
 }  // namespace testing_support

@@ -33,13 +33,6 @@ float AudioSource::time() const {
   return static_cast<float>(loop_ ? std::fmod(position, length) : std::min(position, length));
 }
 
-void AudioSource::set_time(float seconds) {
-  const double length = ClipLength();
-  offset_ = std::clamp(static_cast<double>(seconds), 0.0, std::max(length, 0.0));
-  started_at_ = world().time();
-  ++serial_;
-}
-
 void AudioSource::set_clip(const AudioClip* clip) {
   if (clip == clip_) return;
   Stop();

@@ -48,7 +48,6 @@ class AudioSource : public Component {
   bool is_paused() const { return paused_; }
   // Seconds into the clip.
   float time() const;
-  void set_time(float seconds);
 
   static void Describe(TypeBuilder<AudioSource>& t);
 

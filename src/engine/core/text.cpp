@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <ctime>
 
 namespace engine {
 namespace {
@@ -60,6 +62,16 @@ std::vector<std::string_view> SplitText(std::string_view text, char separator) {
     pieces.push_back(text.substr(start, end - start));
     start = end + 1;
   }
+}
+
+std::string DateText(long long seconds) {
+  const std::time_t at = static_cast<std::time_t>(seconds);
+  std::tm date{};
+  gmtime_r(&at, &date);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d%02d%02d", date.tm_year + 1900, date.tm_mon + 1,
+                date.tm_mday);
+  return text;
 }
 
 }  // namespace engine

@@ -19,6 +19,10 @@ bool ParseDouble(std::string_view text, double& value);
 bool ParseFloat(std::string_view text, float& value);
 bool ParseInt(std::string_view text, int& value);
 
+// "yyyyMMdd" of a count of seconds since 1970, as the clock gave them: no time zone is applied,
+// so local seconds give the local date.
+std::string DateText(long long seconds);
+
 // Every piece between separators, empty ones included; one empty piece for an empty text. The
 // pieces point into the text.
 std::vector<std::string_view> SplitText(std::string_view text, char separator);

@@ -100,13 +100,6 @@ Sequence& Sequence::Join(const TweenHandle& tween) {
   return *this;
 }
 
-Sequence& Sequence::Insert(float at, const TweenHandle& tween) {
-  Checked();
-  tween.Checked();
-  TweenSystem::Find()->AddMember(index_, tween.index_, std::max(0.0f, at));
-  return *this;
-}
-
 Sequence& Sequence::AppendInterval(float seconds) {
   TweenSlot& s = Checked();
   s.last_start = s.duration;

@@ -99,7 +99,6 @@ class Sequence : public TweenHandle {
 
   Sequence& Append(const TweenHandle& tween);  // after everything added so far
   Sequence& Join(const TweenHandle& tween);    // with the last thing added
-  Sequence& Insert(float at, const TweenHandle& tween);
   Sequence& AppendInterval(float seconds);
   Sequence& AppendCallback(std::function<void()> fn);
   float Duration() const;  // one loop, without the delay

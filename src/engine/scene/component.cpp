@@ -28,8 +28,6 @@ RoutineId Component::StartRoutine(Routine routine) {
 
 void Component::StopRoutine(RoutineId id) { world().StopRoutine(id); }
 
-void Component::StopAllRoutines() { world().StopRoutinesOf(*this); }
-
 namespace {
 Routine DelayedCall(float delay, std::function<void()> fn) {
   co_await Seconds(delay);

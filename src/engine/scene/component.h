@@ -42,7 +42,6 @@ class Component : public Object {
   // Starts a step sequence owned by this component; it runs up to its first wait at once.
   RoutineId StartRoutine(Routine routine);
   void StopRoutine(RoutineId id);
-  void StopAllRoutines();
   // Calls fn after delay seconds of engine time.
   RoutineId Invoke(float delay, std::function<void()> fn);
 

@@ -246,16 +246,6 @@ Component* Node::AddComponentByName(std::string_view type_name) {
   return &type->add(*this);
 }
 
-Component* Node::GetComponentByName(std::string_view type_name) const {
-  for (const auto& c : components_) {
-    if (c->destroyed() || !c->type_) continue;
-    for (const ComponentType* t = c->type_; t; t = t->base) {
-      if (t->name == type_name) return c.get();
-    }
-  }
-  return nullptr;
-}
-
 namespace {
 
 // Calls one method by name on every component that has it; float-only methods get 0 when no

@@ -97,7 +97,6 @@ class Node final : public Object {
   std::span<const std::unique_ptr<Component>> components() const { return components_; }
   // Adds a component by its registered type name; nullptr if the name is unknown.
   Component* AddComponentByName(std::string_view type_name);
-  Component* GetComponentByName(std::string_view type_name) const;
 
   // Calls the named method on every component of this node that has one (animation events and
   // other calls by name). Returns whether any component took it.

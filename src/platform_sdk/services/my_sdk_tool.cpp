@@ -1,10 +1,9 @@
 #include "platform_sdk/services/my_sdk_tool.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <ctime>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/scene/node.h"
 #include "framework/ab_audio_manager_depend.h"
 #include "framework/lauguage_mgr.h"
@@ -27,17 +26,6 @@ using GameFrameWork::UserFileData;
 constexpr std::string_view kPlatform = "android";
 constexpr std::string_view kGameConfigRow = "1";
 constexpr int kPropertyOffset = 1000;  // levels travel as 1000 + the level
-
-// "yyyyMMdd" of a count of local seconds since 1970.
-std::string LocalDate(int seconds) {
-  const std::time_t at = seconds;
-  std::tm date{};
-  gmtime_r(&at, &date);
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d%02d%02d", date.tm_year + 1900, date.tm_mon + 1,
-                date.tm_mday);
-  return text;
-}
 
 // Dates travel as "D" and the date, so that they stay texts.
 std::string DateProperty(const std::string& date) {
@@ -190,7 +178,7 @@ void MySdkTool::SendStartProperties() {
   }
   user.Set(MergeDef::TAG_PROPERTY_PlayerLV,
            std::to_string(state.GetMergeScenePlayerLevel(scene) + kPropertyOffset));
-  user.Set("LastLogin", DateProperty(LocalDate(MergeGlobalData::GetCurSec())));
+  user.Set("LastLogin", DateProperty(engine::DateText(MergeGlobalData::GetCurSec())));
   sdk::setTGAUserProperties(user.Text());
 }
 

@@ -24,26 +24,11 @@ constexpr const char* kCarDownClip = "carDown";
 constexpr const char* kCarUpClip = "carUp";
 
 CollectWorkerHandCart* HandCartOf(CollectWorkerBase* worker, const char* state) {
-  auto* cart = dynamic_cast<CollectWorkerHandCart*>(worker);
-  if (cart == nullptr) {
-    throw std::logic_error(std::string("The state ") + state + " is for the hand-cart kind");
-  }
-  return cart;
+  return WorkerOfKind<CollectWorkerHandCart>(worker, state, "hand-cart");
 }
 
 std::string Text(engine::Vec3 v) {
   return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
-}
-
-// The slope of the fragment after `i`, 0 past the last one.
-float NextAngle(const CollectPath& path, int i, bool back) {
-  const int count = back ? path.GetBackFragmentCount() : path.GetFragmentCount();
-  if (i + 1 >= count) return 0;
-  return (back ? path.GetBackFragment(i + 1) : path.GetFragment(i + 1)).mAngle;
-}
-
-CollectSceneBase* BridgeScene() {
-  return GameFrameWork::Single<MergeLogicManager>::m_Instance().scene();
 }
 
 }  // namespace
@@ -126,14 +111,9 @@ void WorkerStateHandCartForward::Update(float pDeltaTime) {
     FitTurn(mHandCart->TurnDuration());
   }
   mHandCart->DirRotateUpdate(step * workerRotateFixedRate);
-  if (mHandCart->mHandCartObj) tilt.Update(step, *mHandCart->mHandCartObj);
-  engine::Vec3 at;
-  if (!Advance(step, at)) return;
-  mHandCart->SetPostion(at);
-  if (mHandCart->mHandCartObj) {
-    tilt.Check(Progress(), mLegTime, *mHandCart->mHandCartObj, NextAngle(path, i, false), false);
+  if (!StepLeg(step, &tilt, mHandCart->mHandCartObj.get(), NextSlope(path, i, false))) {
+    return;
   }
-  if (!mLerp.isFinished()) return;
   if (i == n - 2) {
     mHandCart->mCurPathFragmentIndex = n - 1;
     mMachine->ChangeState(kOffGo);
@@ -166,10 +146,7 @@ void WorkerStateHandCartOff::Update(float pDeltaTime) {
     return;
   }
   mHandCart->DirRotateUpdate(pDeltaTime * workerRotateFixedRate);
-  engine::Vec3 at;
-  if (!Advance(pDeltaTime, at)) return;
-  mHandCart->SetPostion(at);
-  if (!mLerp.isFinished()) return;
+  if (!StepLeg(pDeltaTime)) return;
   engine::LogInfo("off 到达");
   mHandCart->CarDown();
   isCheckCartDownAnimation = true;
@@ -195,10 +172,7 @@ void WorkerStateHandCartOffBack::Update(float pDeltaTime) {
     FitTurn(mHandCart->TurnDuration());
   }
   mHandCart->DirRotateUpdate(pDeltaTime * workerRotateFixedRate);
-  engine::Vec3 at;
-  if (!Advance(pDeltaTime, at)) return;
-  mHandCart->SetPostion(at);
-  if (!mLerp.isFinished()) return;
+  if (!StepLeg(pDeltaTime)) return;
   engine::LogInfo("开始挖矿");
   mMachine->ChangeState(kMake);
 }
@@ -241,10 +215,7 @@ void WorkerStateHandCartOn::Update(float pDeltaTime) {
     return;
   }
   mHandCart->DirRotateUpdate(pDeltaTime * workerRotateFixedRate);
-  engine::Vec3 at;
-  if (!Advance(pDeltaTime, at)) return;
-  mHandCart->SetPostion(at);
-  if (!mLerp.isFinished()) return;
+  if (!StepLeg(pDeltaTime)) return;
   mHandCart->CarUp();
   isCheckCartDownAnimation = true;
 }
@@ -253,7 +224,9 @@ void WorkerStateHandCartOn::Update(float pDeltaTime) {
 
 WorkerStateHandCartBack::WorkerStateHandCartBack(WorkerMachine& machine)
     : LegWalkState(machine, WorkerState::eHandCartWorkerBack),
-      mHandCart(HandCartOf(mWorker, "WorkerStateHandCartBack")) {}
+      mHandCart(HandCartOf(mWorker, "WorkerStateHandCartBack")) {
+  tilt.logStarts = true;
+}
 
 void WorkerStateHandCartBack::OnEnter(const FsmParas& pParas) {
   mHandCart->PlayRunEffect();
@@ -314,14 +287,9 @@ void WorkerStateHandCartBack::Update(float pDeltaTime) {
     FitTurn(mHandCart->TurnDuration());
   }
   mHandCart->DirRotateUpdate(step * workerRotateFixedRate);
-  if (mHandCart->mHandCartObj) tilt.Update(step, *mHandCart->mHandCartObj);
-  engine::Vec3 at;
-  if (!Advance(step, at)) return;
-  mHandCart->SetPostion(at);
-  if (mHandCart->mHandCartObj) {
-    tilt.Check(Progress(), mLegTime, *mHandCart->mHandCartObj, NextAngle(path, i, true), true);
+  if (!StepLeg(step, &tilt, mHandCart->mHandCartObj.get(), NextSlope(path, i, true))) {
+    return;
   }
-  if (!mLerp.isFinished()) return;
   if (i == m - 1) {
     mHandCart->PlayRushSound();
     mMachine->ChangeState(kForward, Resume(false));

@@ -28,6 +28,12 @@ void StartLeg(Timer::clTimerBetweenValue& lerp, engine::Vec3 from, engine::Vec3 
   lerp.mbIsStarted = true;
 }
 
+float NextSlope(const CollectPath& path, int i, bool back) {
+  const int count = back ? path.GetBackFragmentCount() : path.GetFragmentCount();
+  if (i + 1 < 0 || i + 1 >= count) return 0;
+  return (back ? path.GetBackFragment(i + 1) : path.GetFragment(i + 1)).mAngle;
+}
+
 void LegWalkState::BeginLeg(const CollectPathFragment& leg) {
   const CollectPath& path = *mWorker->OnPath();
   mLegTime = path.Distance() > 0 ? leg.mDistance / path.Distance() * mWorker->mMoveTime() : 0;
@@ -44,6 +50,11 @@ bool LegWalkState::PreTurnDue() {
   if (isPreChangeDir || Progress() < DirRotateDistanceRate) return false;
   isPreChangeDir = true;
   return true;
+}
+
+bool LegWalkState::StepLeg(float step, SlopeTilt* tilt, engine::Node* tilted, float nextSlope) {
+  return StepLeg(
+      step, [this](engine::Vec3 at) { mWorker->SetPostion(at); }, tilt, tilted, nextSlope);
 }
 
 bool LegWalkState::Advance(float step, engine::Vec3& at) {
@@ -86,8 +97,8 @@ void SlopeTilt::Arm(const CollectPathFragment& current, const CollectPathFragmen
   }
 }
 
-void SlopeTilt::Check(float progress, float legTime, const engine::Node& tilted, float nextAngle,
-                      bool log) {
+void SlopeTilt::Check(float progress, float legTime, const engine::Node& tilted, float nextAngle) {
+  const bool log = logStarts;
   const float x = tilted.local_euler_angles().x;
   if (isUping && progress >= resumeRate) {
     isUping = false;

@@ -2,6 +2,9 @@
 // What every walk along a route shares: one straight leg on a timer, and the pre-turn that
 // starts a heading turn so that it ends with the leg. The ground travel states use the pieces;
 // the cart kinds' states stand on LegWalkState and tilt their cart or pig with SlopeTilt.
+#include <stdexcept>
+#include <string>
+
 #include "engine/core/math.h"
 #include "framework/cl_timer_between_value.h"
 #include "workers/fsm/worker_machine.h"
@@ -11,8 +14,10 @@ class Node;
 }
 
 namespace CollectLogic {
+class CollectPath;
 class CollectPathFragment;
-}
+class CollectWorkerBase;
+}  // namespace CollectLogic
 
 namespace CollectLogic::Fsm {
 
@@ -22,6 +27,20 @@ float PreTurnRate(float turnTime, float legTime);
 // How much faster than its own pace a turn must run to end with the leg.
 float FixedRate(float turnTime, float progress, float legTime);
 void StartLeg(Timer::clTimerBetweenValue& lerp, engine::Vec3 from, engine::Vec3 to, float time);
+// The slope of the fragment after `i` on the way out, or home with `back`; 0 outside the route.
+float NextSlope(const CollectPath& path, int i, bool back);
+
+// `worker` as the kind a state is written for; a worker of another kind is a logic error.
+template <class Kind>
+Kind* WorkerOfKind(CollectWorkerBase* worker, const char* state, const char* kind) {
+  auto* of = dynamic_cast<Kind*>(worker);
+  if (of == nullptr) {
+    throw std::logic_error(std::string("The state ") + state + " is for the " + kind + " kind");
+  }
+  return of;
+}
+
+struct SlopeTilt;
 
 class LegWalkState : public WorkerStateBase {
  public:
@@ -51,6 +70,15 @@ class LegWalkState : public WorkerStateBase {
   // Advances the leg by `step`; false when it had already ended. `at` is the point reached.
   bool Advance(float step, engine::Vec3& at);
   bool LegRunning() const { return mLerp.mbIsStarted && !mLerp.isFinished(); }
+  // One frame of the leg: `place(point)` puts the body where the leg has reached. A body that
+  // tilts runs its pitch and, unless `checkTilt` is off, starts the pitch change its progress
+  // has reached toward `nextSlope`. True on the frame the leg ends.
+  template <class Place>
+  bool StepLeg(float step, Place place, SlopeTilt* tilt = nullptr, engine::Node* tilted = nullptr,
+               float nextSlope = 0, bool checkTilt = true);
+  // The same for the worker's own body.
+  bool StepLeg(float step, SlopeTilt* tilt = nullptr, engine::Node* tilted = nullptr,
+               float nextSlope = 0);
 
   float mLegTime = 0;
 };
@@ -70,10 +98,23 @@ struct SlopeTilt {
   // The current leg's slope, and the next one's when there is a next leg to tilt into.
   void Arm(const CollectPathFragment& current, const CollectPathFragment* next);
   // Starts the pitch change that the leg's progress has reached; `nextAngle` is the next
-  // fragment's slope. With `log`, each start is written to the information log.
-  void Check(float progress, float legTime, const engine::Node& tilted, float nextAngle, bool log);
+  // fragment's slope.
+  void Check(float progress, float legTime, const engine::Node& tilted, float nextAngle);
   // Runs the pitch timer by `step` on `tilted`.
   void Update(float step, engine::Node& tilted);
+
+  bool logStarts = false;  // each pitch change started goes to the information log
 };
+
+template <class Place>
+bool LegWalkState::StepLeg(float step, Place place, SlopeTilt* tilt, engine::Node* tilted,
+                           float nextSlope, bool checkTilt) {
+  if (tilt && tilted) tilt->Update(step, *tilted);
+  engine::Vec3 at;
+  if (!Advance(step, at)) return false;
+  place(at);
+  if (tilt && tilted && checkTilt) tilt->Check(Progress(), mLegTime, *tilted, nextSlope);
+  return mLerp.isFinished();
+}
 
 }  // namespace CollectLogic::Fsm

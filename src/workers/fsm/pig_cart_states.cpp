@@ -22,27 +22,13 @@ constexpr const char* kIdleClip = "idle";
 constexpr const char* kMinerIdleClip = "idle_1";
 
 CollectWorkerPigCart* PigCartOf(CollectWorkerBase* worker, const char* state) {
-  auto* cart = dynamic_cast<CollectWorkerPigCart*>(worker);
-  if (cart == nullptr) {
-    throw std::logic_error(std::string("The state ") + state + " is for the pig-cart kind");
-  }
-  return cart;
+  return WorkerOfKind<CollectWorkerPigCart>(worker, state, "pig-cart");
 }
 
 // The other body's current state when it is of class State, else nullptr.
 template <class State>
 State* Current(WorkerMachine* machine) {
   return machine ? dynamic_cast<State*>(machine->CurrentState()) : nullptr;
-}
-
-float NextAngle(const CollectPath& path, int i, bool back) {
-  const int count = back ? path.GetBackFragmentCount() : path.GetFragmentCount();
-  if (i + 1 < 0 || i + 1 >= count) return 0;
-  return (back ? path.GetBackFragment(i + 1) : path.GetFragment(i + 1)).mAngle;
-}
-
-CollectSceneBase* BridgeScene() {
-  return GameFrameWork::Single<MergeLogicManager>::m_Instance().scene();
 }
 
 }  // namespace
@@ -106,10 +92,7 @@ void WorkerStatePigCartForward::Update(float pDeltaTime) {
     FitTurn(mPigCart->TurnDuration());
   }
   mPigCart->DirRotateUpdate(step * workerRotateFixedRate);
-  engine::Vec3 at;
-  if (!Advance(step, at)) return;
-  mPigCart->SetPostion(at);
-  if (!mLerp.isFinished()) return;
+  if (!StepLeg(step)) return;
   const int finished = mPigCart->mCurPathFragmentIndex++;
   if (finished != mPigCart->OnPath()->GetFragmentCount() - 2) {
     ResetLerp();
@@ -186,10 +169,7 @@ void WorkerStatePigCartBack::Update(float pDeltaTime) {
     FitTurn(mPigCart->TurnDuration());
   }
   mPigCart->DirRotateUpdate(step * workerRotateFixedRate);
-  engine::Vec3 at;
-  if (!Advance(step, at)) return;
-  mPigCart->SetPostion(at);
-  if (!mLerp.isFinished()) return;
+  if (!StepLeg(step)) return;
   if (i == 0) {
     if (WorkerMachine* pig = mPigCart->PigMachine()) pig->ChangeState(kBack);
   }
@@ -285,13 +265,11 @@ void WorkerStatePigToolForward::Update(float pDeltaTime) {
     FitTurn(mPigCart->PigTurnDuration());
   }
   mPigCart->PigDirRotateUpdate(step * workerRotateFixedRate);
-  engine::Node* pig = mPigCart->mPig();
-  if (pig) tilt.Update(step, *pig);
-  engine::Vec3 at;
-  if (!Advance(step, at)) return;
-  mPigCart->SetPigPostion(at);
-  if (pig && !isLast) tilt.Check(Progress(), mLegTime, *pig, NextAngle(path, p, false), false);
-  if (!mLerp.isFinished()) return;
+  if (!StepLeg(
+          step, [this](engine::Vec3 at) { mPigCart->SetPigPostion(at); }, &tilt, mPigCart->mPig(),
+          NextSlope(path, p, false), !isLast)) {
+    return;
+  }
   if (isLast) {
     mPigCart->PlayPigCrossFade(kIdleClip, 1, 0, kCrossFade);
     // The miner starts work now if it stands at the mine; else as soon as it gets there.
@@ -370,13 +348,10 @@ void WorkerStatePigToolBack::Update(float pDeltaTime) {
     FitTurn(mPigCart->PigTurnDuration());
   }
   mPigCart->PigDirRotateUpdate(step * workerRotateFixedRate);
-  engine::Node* pig = mPigCart->mPig();
-  if (pig) tilt.Update(step, *pig);
-  engine::Vec3 at;
-  if (!Advance(step, at)) return;
-  mPigCart->SetPigPostion(at);
-  if (pig) tilt.Check(Progress(), mLegTime, *pig, NextAngle(path, p, true), false);
-  if (!mLerp.isFinished()) return;
+  if (!StepLeg(
+          step, [this](engine::Vec3 at) { mPigCart->SetPigPostion(at); }, &tilt, mPigCart->mPig(),
+          NextSlope(path, p, true)))
+    return;
   if (p == m - 1) {
     mMachine->ChangeState(kForward, Resume(false));
     return;

@@ -6,7 +6,6 @@
 
 #include "engine/scene/node.h"
 #include "mining/collect_scene_base.h"
-#include "mining/merge_logic_manager.h"
 #include "mining/scene_config.h"
 #include "workers/collect_path.h"
 #include "workers/collect_worker_families.h"
@@ -196,8 +195,7 @@ void WorkerStateBack::Walk(float dt) {
       }
       if (i == m - 2) {
         // At the last back node: perhaps another route home, then the gold.
-        if (CollectSceneBase* scene =
-                GameFrameWork::Single<MergeLogicManager>::m_Instance().scene()) {
+        if (CollectSceneBase* scene = BridgeScene()) {
           mWorker->ChangePath(scene->RandomPath());
         }
         ++mWorker->mCurPathFragmentIndex;
@@ -225,7 +223,7 @@ void WorkerStateBack::FinishSubmit() {
   relaxTime = kRelaxSeconds;
   if (mWorker->mStone) mWorker->mStone->Hide();
   mWorker->StopCoinIcon();
-  if (CollectSceneBase* scene = GameFrameWork::Single<MergeLogicManager>::m_Instance().scene()) {
+  if (CollectSceneBase* scene = BridgeScene()) {
     scene->SubmitCoin(mWorker->mBasePro());
   }
 }

@@ -117,5 +117,20 @@ INSTANTIATE_TEST_SUITE_P(Locales, NumberText, ::testing::Values("C", "de_DE.UTF-
                                                                     : std::string("Comma");
                          });
 
+TEST(DateText, GivesTheDayOfTheSecondsAsTheClockGaveThem) {
+  const struct {
+    long long seconds;
+    const char* date;
+  } rows[] = {
+      {0, "19700101"},          {86399, "19700101"},           // the last second of the first day
+      {86400, "19700102"},      {951782400, "20000229"},       // a leap day
+      {1700000000, "20231114"}, {4102444800 - 1, "20991231"},  // far ahead
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.seconds);
+    EXPECT_EQ(DateText(row.seconds), row.date);
+  }
+}
+
 }  // namespace
 }  // namespace engine
