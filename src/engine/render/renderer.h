@@ -29,6 +29,9 @@ struct RendererOptions {
   // Joints one draw of a figure may hold; a figure with more is drawn in parts. 0: as many as
   // the driver's uniforms allow, up to 64.
   int max_joints = 0;
+  // An item covering this share of its pass's view or more shares its draw only with items of
+  // its own picture (see batches.h). Tests of sharing set it high, so that nothing is large.
+  float large_share = 0.1f;
 };
 
 class Renderer {
