@@ -20,6 +20,10 @@ namespace {
 
 using Clock = FramePacer::Clock;
 constexpr int kStatsFrames = 120;
+// A frame this long is told on its own: at 60 frames a second it is a visible stutter.
+constexpr double kSlowFrameMs = 34;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 }  // namespace
 
@@ -63,13 +67,17 @@ void FrameLoop::Run() {
     world.Step(dt);
     if (parts_.app.QuitRequested()) return;
     world.System<engine::AudioSystem>().Flush();
+    const Clock::time_point stepped = Clock::now();
     int width = 0, height = 0;
     parts_.window.DrawableSize(width, height);
     const PaintStats paint = parts_.painter.Paint(world, parts_.window.DrawableLetterbox(), height);
+    const Clock::time_point painted = Clock::now();
     parts_.window.Swap();
 
     const Clock::time_point done = Clock::now();
-    if (parts_.options.frame_stats) stats_.Add(done - start, paint);
+    if (parts_.options.frame_stats) {
+      stats_.Add({done - start, stepped - start, painted - stepped, done - painted}, paint);
+    }
     std::this_thread::sleep_until(pacer_.NextStart(done));
   }
 }
@@ -99,14 +107,23 @@ bool FrameLoop::WaitWhileAway() {
   return true;
 }
 
-void FrameLoop::Stats::Add(Clock::duration work, const PaintStats& paint) {
-  const double ms = std::chrono::duration<double, std::milli>(work).count();
+void FrameLoop::Stats::Add(const FrameTimes& frame, const PaintStats& paint) {
+  const double ms = Ms(frame.work);
+  if (ms > kSlowFrameMs) {
+    engine::LogInfo(fmt::format("a slow frame: {:.2f} ms (step {:.2f}, paint {:.2f}, swap {:.2f})",
+                                ms, Ms(frame.step), Ms(frame.paint), Ms(frame.swap)));
+  }
   sum_ += ms;
+  step_ += Ms(frame.step);
+  paint_ += Ms(frame.paint);
+  swap_ += Ms(frame.swap);
   max_ = std::max(max_, ms);
   if (++count_ < kStatsFrames) return;
-  engine::LogInfo(
-      fmt::format("frames take {:.2f} ms on average, {:.2f} ms at most; {} draws, {} triangles",
-                  sum_ / count_, max_, paint.draws, paint.triangles));
+  engine::LogInfo(fmt::format(
+      "frames take {:.2f} ms on average (step {:.2f}, paint {:.2f}, swap {:.2f}), {:.2f} ms at "
+      "most; {} draws, {} triangles",
+      sum_ / count_, step_ / count_, paint_ / count_, swap_ / count_, max_, paint.draws,
+      paint.triangles));
   *this = {};
 }
 
