@@ -2,7 +2,8 @@
 // harness from the saves the busy-frames play test leaves (OREBRIGHT_FRAME_SAVES), is brought
 // to each scene by touch, and each frame's draw list is painted at the screen's size into a
 // multisampled framebuffer as the window's, waiting for the drawing to finish. Prints, per
-// scene, the wall and CPU time of a paint (all the renderer's threads), mean and least.
+// scene, the wall and CPU time of a paint (all the renderer's threads), mean and least, and the
+// longest paint while a screen opened or a worker was born.
 //
 //   orebright-paint-bench PACKAGE SAVES [FRAMES]
 //
@@ -87,8 +88,9 @@ Places ReadPlaces(const fs::path& file) {
 struct Scene {
   const char* name;
   const char* save;
-  bool island;
-  bool shop;
+  bool island;   // twenty workers sent out, then the boost
+  bool shop;     // the shop opened
+  bool screens;  // the store and the worker list opened and closed
 };
 
 class Painter {
@@ -105,8 +107,13 @@ class Painter {
     list_.Clear();
     engine::CollectDraws(world, list_);
     renderer_->Draw(list_, context_->width(), context_->height());
-    glFinish();
+    renderer_->WarmOne(world.assets());  // as the window's painter does
     return {WallMs() - wall, CpuMs() - cpu};
+  }
+  // What the window's painter does on a frame it is not timed for.
+  void Warm(engine::World& world) {
+    context_->Bind();
+    renderer_->WarmOne(world.assets());
   }
   void Keep(const std::string& file) {
     std::string error;
@@ -126,6 +133,26 @@ class Painter {
   engine::DrawList list_;
 };
 
+// The longest paint of the frames after something opens or is born, and the steady frames'.
+struct Timings {
+  std::vector<double> wall, cpu;
+  void Add(std::pair<double, double> paint) {
+    wall.push_back(paint.first);
+    cpu.push_back(paint.second);
+  }
+  static double Mean(const std::vector<double>& v) {
+    double sum = 0;
+    for (double x : v) sum += x;
+    return v.empty() ? 0 : sum / double(v.size());
+  }
+  static double Most(const std::vector<double>& v) {
+    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+  }
+  static double Least(const std::vector<double>& v) {
+    return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
+  }
+};
+
 bool Run(const Scene& scene, const fs::path& package, const fs::path& saves, int frames) {
   const Places places = ReadPlaces(saves / "places");
   const fs::path data = fs::temp_directory_path() / ("orebright-paint-" + std::to_string(getpid()));
@@ -140,60 +167,84 @@ bool Run(const Scene& scene, const fs::path& package, const fs::path& saves, int
   options.clock = places.clock;
   bool ok = true;
   {
-    drive::Harness game(options);
+    Painter painter;
     std::string error;
+    if (!painter.Open(error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return false;
+    }
+    drive::Harness game(options);
     if (!game.Start(error)) {
       std::fprintf(stderr, "%s\n", error.c_str());
       ok = false;
     }
+    // Frames stepped and painted, each paint's times kept.
+    const auto painted = [&](int count, Timings& into) {
+      for (int i = 0; ok && i < count; ++i) {
+        game.Frame();
+        into.Add(painter.Paint(game.world()));
+      }
+    };
+    Timings start, opening, steady;
+    // What a screen shows on its first second is painted; the rest of its opening only steps.
+    const auto tap = [&](const char* place, double seconds) {
+      game.Tap(places.Of(place));
+      painted(60, opening);
+      game.Wait(seconds - 1);
+    };
     const GameProject::MergeGlobalData& state = GameProject::MergeGlobalData::GetInstance();
-    for (int frame = 0; ok && frame < 60 * 10 && !state.IfInGame; ++frame) game.Frame();
+    // The logo and the loading screen, while the painter readies the pictures.
+    for (int frame = 0; ok && frame < 60 * 10 && !state.IfInGame; ++frame) {
+      game.Frame();
+      painter.Warm(game.world());
+    }
     // The time since the save was made is paid out first.
     game.Wait(2.5);
     game.Tap(places.Of("welcome"));
     game.Wait(4.5);
+    painted(10, start);  // the board's pictures and figures are uploaded
     if (ok && scene.island) {
       for (const engine::Vec2 cell : places.Cells()) {
-        game.Drag(cell, places.Of("island"));
-        game.Frame();
+        // A quarter of a second's drag, and the worker is born on the island.
+        const engine::Vec2 to = places.Of("island");
+        game.Down(0, cell);
+        for (int i = 1; i <= 15; ++i) {
+          game.Move(0, cell + (to - cell) * (float(i) / 15));
+          if (i % 3 == 0) {
+            painted(1, opening);
+          } else {
+            game.Frame();
+          }
+        }
+        game.Up(0);
+        painted(5, opening);
       }
-      game.Wait(1);
-      game.Tap(places.Of("boost"));
-      game.Wait(1.5);
-      game.Tap(places.Of("boost_gems"));
-      game.Wait(3);
+      painted(30, opening);
+      tap("boost", 1.5);
+      tap("boost_gems", 3);
     }
-    if (ok && scene.shop) {
-      game.Tap(places.Of("shop"));
-      game.Wait(2);
+    if (ok && scene.shop) tap("shop", 2);
+    if (ok && scene.screens) {
+      tap("store", 2);
+      tap("store_close", 1.5);
+      tap("settings", 1.5);
+      tap("workers", 2);
+      tap("workers_close", 1.5);
+      tap("settings_close", 1.5);
     }
-    Painter painter;
-    if (ok && !painter.Open(error)) {
-      std::fprintf(stderr, "%s\n", error.c_str());
-      ok = false;
-    }
-    std::vector<double> wall, cpu;
     int draws = 0, triangles = 0;
     for (int i = 0; ok && i < frames; ++i) {
-      game.Frame();
-      const auto [w, c] = painter.Paint(game.world());
-      if (i == 0) continue;  // the first paint uploads the pictures and meshes
-      wall.push_back(w);
-      cpu.push_back(c);
+      painted(1, steady);
       draws = std::max(draws, painter.stats().draws);
       triangles = std::max(triangles, painter.stats().triangles);
     }
-    if (ok && !wall.empty()) {
-      auto mean = [](const std::vector<double>& v) {
-        double sum = 0;
-        for (double x : v) sum += x;
-        return sum / double(v.size());
-      };
+    if (ok) {
       std::printf(
-          "%-16s wall %6.2f ms (least %6.2f)  cpu %6.2f ms (least %6.2f)  %d draws, %d "
-          "triangles\n",
-          scene.name, mean(wall), *std::min_element(wall.begin(), wall.end()), mean(cpu),
-          *std::min_element(cpu.begin(), cpu.end()), draws, triangles);
+          "%-16s steady: wall %6.2f ms (least %6.2f), cpu %6.2f ms (least %6.2f); %d draws, %d "
+          "triangles; what opened: longest wall %6.2f ms, cpu %6.2f ms\n",
+          scene.name, Timings::Mean(steady.wall), Timings::Least(steady.wall),
+          Timings::Mean(steady.cpu), Timings::Least(steady.cpu), draws, triangles,
+          Timings::Most(opening.wall), Timings::Most(opening.cpu));
       std::fflush(stdout);
       if (const char* shots = std::getenv("OREBRIGHT_PAINT_SHOTS")) {
         painter.Keep(std::string(shots) + "/" + scene.name + ".png");
@@ -213,10 +264,10 @@ int main(int argc, char** argv) {
   }
   const int frames = argc > 3 ? std::max(2, std::atoi(argv[3])) : 60;
   const Scene scenes[] = {
-      {"board", "board", false, false},
-      {"board_and_shop", "board", false, true},
-      {"island", "kinds", true, false},
-      {"island_and_shop", "kinds", true, true},
+      {"board", "board", false, false, true},
+      {"board_and_shop", "board", false, true, false},
+      {"island", "kinds", true, false, false},
+      {"island_and_shop", "kinds", true, true, false},
   };
   const char* only = std::getenv("OREBRIGHT_PAINT_SCENE");
   for (const Scene& scene : scenes) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 
 #include "engine/render/batches.h"
 #include "engine/render/gl.h"
@@ -12,6 +13,7 @@
 #include "engine/render/program.h"
 #include "engine/render/shaders.h"
 #include "engine/render/texture_cache.h"
+#include "engine/scene/asset_index.h"
 #include "engine/ui/glyph_atlas.h"
 
 namespace engine {
@@ -81,6 +83,9 @@ struct Renderer::State {
   std::vector<Batch> batches;
   std::vector<FlatVertex> staged;
   std::vector<Mat4> joint_scratch;
+  // The pictures WarmOne has seen, drawn or not: each is warmed once, and one the cache has
+  // since freed for going unused is not warmed again.
+  std::unordered_set<const TextureData*> warmed;
 
   // Per pass.
   PixelRect viewport;
@@ -280,8 +285,18 @@ std::unique_ptr<Renderer> Renderer::Make(std::string& error, RendererOptions opt
 
 int Renderer::max_joints() const { return state_->meshes.max_joints(); }
 
+bool Renderer::WarmOne(const AssetIndex& assets) {
+  State& s = *state_;
+  bool uploaded = false;
+  assets.ForEach<TextureData>([&](const TextureData& data) {
+    if (!uploaded && s.warmed.insert(&data).second) uploaded = s.textures.Warm(data);
+  });
+  return uploaded;
+}
+
 void Renderer::ForgetAssets() {
   state_->textures.Clear();
+  state_->warmed.clear();
   state_->meshes.Clear();
 }
 

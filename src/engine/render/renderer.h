@@ -20,6 +20,8 @@
 
 namespace engine {
 
+class AssetIndex;
+
 struct RenderStats {
   int draws = 0;      // draw calls
   int triangles = 0;  // triangles those calls drew
@@ -49,6 +51,10 @@ class Renderer {
   // Of the last Draw.
   const RenderStats& stats() const { return stats_; }
   int max_joints() const;
+  // Uploads one picture of the loaded assets that has not been drawn or warmed yet, so that a
+  // screen's first frame need not decode its pictures: called once a frame, it readies the
+  // pictures of new bundles while the loading screen shows. False when nothing was left.
+  bool WarmOne(const AssetIndex& assets);
   // Frees every uploaded picture and figure, for when their bundles are gone.
   void ForgetAssets();
 
