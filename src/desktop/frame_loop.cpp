@@ -19,7 +19,9 @@ namespace desktop {
 namespace {
 
 using Clock = FramePacer::Clock;
+// The averages are told every 120 frames, or every second of frames' work when frames are slow.
 constexpr int kStatsFrames = 120;
+constexpr double kStatsMs = 1000;
 // A frame this long is told on its own: at 60 frames a second it is a visible stutter.
 constexpr double kSlowFrameMs = 34;
 
@@ -118,7 +120,7 @@ void FrameLoop::Stats::Add(const FrameTimes& frame, const PaintStats& paint) {
   paint_ += Ms(frame.paint);
   swap_ += Ms(frame.swap);
   max_ = std::max(max_, ms);
-  if (++count_ < kStatsFrames) return;
+  if (++count_ < kStatsFrames && sum_ < kStatsMs) return;
   engine::LogInfo(fmt::format(
       "frames take {:.2f} ms on average (step {:.2f}, paint {:.2f}, swap {:.2f}), {:.2f} ms at "
       "most; {} draws, {} triangles",
