@@ -2,6 +2,7 @@
 #include "render_fixture.h"
 
 #include "engine/render/batches.h"
+#include "engine/scene/asset_index.h"
 
 namespace engine::testing {
 namespace {
@@ -263,6 +264,36 @@ TEST_F(SpriteTest, ItemsPointingPastTheVerticesAreLeftOut) {
   other_pass.pass = 7;
   Paint(list);
   EXPECT_EQ(renderer->stats().triangles, 2);
+}
+
+// Pictures of loaded bundles are readied one a call, each once, and draw as if uploaded then.
+TEST_F(SpriteTest, WarmingUploadsEachLoadedPictureOnceAndItDrawsTheSame) {
+  const TextureData green = MakeTexture(1, 1, {0, 255, 0, 255});
+  const TextureData blue = MakeTexture(1, 1, {0, 0, 255, 255});
+  AssetIndex assets;
+  assets.Add("bundle", "green", &green);
+  assets.Add("bundle", "blue", &blue);
+  EXPECT_TRUE(renderer->WarmOne(assets));
+  EXPECT_TRUE(renderer->WarmOne(assets));
+  EXPECT_FALSE(renderer->WarmOne(assets)) << "both are ready";
+
+  DrawList list;
+  list.passes.push_back(PixelPass());
+  AddQuad(list, DrawMaterial::Sprite, {0, 0}, {10, 10}, kWhite, &green);
+  AddQuad(list, DrawMaterial::Sprite, {20, 0}, {30, 10}, kWhite, &blue);
+  const Picture p = Paint(list);
+  ExpectColor(PixelAt(p, 5, 5), {0, 255, 0});
+  ExpectColor(PixelAt(p, 25, 5), {0, 0, 255});
+
+  // A picture drawn before it was warmed is not uploaded again.
+  const TextureData red = MakeTexture(1, 1, {255, 0, 0, 255});
+  DrawList drawn;
+  drawn.passes.push_back(PixelPass());
+  AddQuad(drawn, DrawMaterial::Sprite, {0, 0}, {10, 10}, kWhite, &red);
+  Paint(drawn);
+  AssetIndex later;
+  later.Add("other", "red", &red);
+  EXPECT_FALSE(renderer->WarmOne(later));
 }
 
 }  // namespace
