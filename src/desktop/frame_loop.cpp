@@ -26,7 +26,13 @@ namespace desktop {
 namespace {
 
 using Clock = FramePacer::Clock;
+// The averages are told every 120 frames, or every second of frames' work when frames are slow.
 constexpr int kStatsFrames = 120;
+constexpr double kStatsMs = 1000;
+// A frame this long is told on its own: at 60 frames a second it is a visible stutter.
+constexpr double kSlowFrameMs = 34;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 constexpr float kGameStep = 1.0f / 60;
 
 // Seconds since the process began, as the system counts them (to a hundredth); < 0 when unknown.
@@ -104,9 +110,11 @@ void FrameLoop::Run() {
       if (parts_.app.QuitRequested()) return;
       world.System<engine::AudioSystem>().Flush();
     }
+    const Clock::time_point stepped = Clock::now();
     int width = 0, height = 0;
     parts_.window.DrawableSize(width, height);
     const PaintStats paint = parts_.painter.Paint(world, parts_.window.DrawableLetterbox(), height);
+    const Clock::time_point painted = Clock::now();
     parts_.window.Swap();
     if (parts_.options.frame_stats && !painted_) {
       engine::LogInfo(fmt::format("the first frame is on the screen {:.2f} s after launch",
@@ -115,7 +123,9 @@ void FrameLoop::Run() {
     painted_ = true;
 
     const Clock::time_point done = Clock::now();
-    if (parts_.options.frame_stats) stats_.Add(done - start, paint);
+    if (parts_.options.frame_stats) {
+      stats_.Add({done - start, stepped - start, painted - stepped, done - painted}, paint);
+    }
     std::this_thread::sleep_until(pacer_.NextStart(done));
   }
 }
@@ -145,14 +155,23 @@ bool FrameLoop::WaitWhileAway() {
   return true;
 }
 
-void FrameLoop::Stats::Add(Clock::duration work, const PaintStats& paint) {
-  const double ms = std::chrono::duration<double, std::milli>(work).count();
+void FrameLoop::Stats::Add(const FrameTimes& frame, const PaintStats& paint) {
+  const double ms = Ms(frame.work);
+  if (ms > kSlowFrameMs) {
+    engine::LogInfo(fmt::format("a slow frame: {:.2f} ms (step {:.2f}, paint {:.2f}, swap {:.2f})",
+                                ms, Ms(frame.step), Ms(frame.paint), Ms(frame.swap)));
+  }
   sum_ += ms;
+  step_ += Ms(frame.step);
+  paint_ += Ms(frame.paint);
+  swap_ += Ms(frame.swap);
   max_ = std::max(max_, ms);
-  if (++count_ < kStatsFrames) return;
-  engine::LogInfo(
-      fmt::format("frames take {:.2f} ms on average, {:.2f} ms at most; {} draws, {} triangles",
-                  sum_ / count_, max_, paint.draws, paint.triangles));
+  if (++count_ < kStatsFrames && sum_ < kStatsMs) return;
+  engine::LogInfo(fmt::format(
+      "frames take {:.2f} ms on average (step {:.2f}, paint {:.2f}, swap {:.2f}), {:.2f} ms at "
+      "most; {} draws, {} triangles",
+      sum_ / count_, step_ / count_, paint_ / count_, swap_ / count_, max_, paint.draws,
+      paint.triangles));
   *this = {};
 }
 

@@ -43,14 +43,20 @@ class FrameLoop {
   void Run();
 
  private:
-  // Averages of the time a frame's own work takes (all but the wait), for measuring.
+  // What a frame's own work took (all but the wait): the step (with the plug-in's answers,
+  // input and sound), the painting (the draw list and the GL calls) and the swap, which waits
+  // for the drawing to be done.
+  struct FrameTimes {
+    FramePacer::Clock::duration work, step, paint, swap;
+  };
+  // Averages of the frames' times, and each slow frame on its own, for measuring.
   class Stats {
    public:
-    void Add(FramePacer::Clock::duration work, const PaintStats& paint);
+    void Add(const FrameTimes& frame, const PaintStats& paint);
 
    private:
     int count_ = 0;
-    double sum_ = 0, max_ = 0;
+    double sum_ = 0, step_ = 0, paint_ = 0, swap_ = 0, max_ = 0;
   };
 
   // This frame's events; false on the quit event.

@@ -1,6 +1,7 @@
 #include "desktop/screen_painter.h"
 
 #include "engine/graphics/collect_draws.h"
+#include "engine/scene/world.h"
 
 namespace desktop {
 
@@ -22,7 +23,9 @@ PaintStats ScreenPainter::Paint(engine::World& world, const PixelRect& letterbox
   // The renderer clears the whole drawable, bars included, and counts rows from the bottom.
   const int bottom = drawable_height - (letterbox.y + letterbox.height);
   renderer_->Draw(list_, letterbox.width, letterbox.height, letterbox.x, bottom);
-  const engine::RenderStats& stats = renderer_->stats();
+  const engine::RenderStats stats = renderer_->stats();
+  // A picture that a screen will show is uploaded before the screen opens.
+  renderer_->WarmOne(world.assets());
   return PaintStats{std::size_t(stats.draws), std::size_t(stats.triangles)};
 }
 

@@ -3,16 +3,22 @@
 // highest level, and the shop open over either. The figures of each scene are printed.
 //
 // OREBRIGHT_SHOTS names a folder to keep the pictures in, for a person to look at.
+// OREBRIGHT_FRAME_SAVES names a folder to leave the scenes' saves in, with where to touch, for
+// timing the real window on them (scripts/frames).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "drive/harness.h"
+#include "engine/core/files.h"
 #include "engine/core/temp_folder.h"
 #include "framework/messenger.h"
 #include "framework/single.h"
@@ -65,7 +71,7 @@ class BusyFrames : public ::testing::TestWithParam<Shape> {
   // A returning player with every cell open and `levels` on the board.
   void StartWith(const std::vector<int>& levels) {
     const drive::HarnessOptions options =
-        testing_support::PlayOptions(folder_.path(), kClock, GetParam().screen);
+        testing_support::PlayOptions(folder_.path(), clock_, GetParam().screen);
     testing_support::StartOverSave(game_, options, [&](GameFrameWork::UserFileData& save) {
       save.SetIntForKey("id_14", kTutorialDone);
       save.SetIntForKey("id_2_0", kAllCellsLevel);
@@ -133,6 +139,7 @@ class BusyFrames : public ::testing::TestWithParam<Shape> {
   testing_support::LogGuard log_;
   engine::test_support::TempFolder folder_;
   std::unique_ptr<drive::Harness> game_;
+  double clock_ = kClock;
 };
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BusyFrames, testing_support::BothShapes(),
@@ -154,6 +161,92 @@ TEST_P(BusyFrames, AFullBoardOfTheHighestLevelAndTheShopOverIt) {
   Report("board", Watch("board", 4, 1));
   Tap("GameBottomLayer/shopbt");
   Report("board and shop", Watch("board_shop", 2, 1));
+}
+
+// The scenes' saves for the real window, which reads the wall clock: made now, so no time away
+// is paid out when it starts. Beside each save, `places` tells where to touch in the window (its
+// pixels from the top left) to open the screens and send the workers out.
+class SceneSaves : public BusyFrames {
+ protected:
+  static constexpr double kAWhile = 600;
+
+  void SetUp() override {
+    const char* folder = std::getenv("OREBRIGHT_FRAME_SAVES");
+    if (folder == nullptr) GTEST_SKIP() << "no folder for the saves";
+    out_ = folder;
+    clock_ = static_cast<double>(std::time(nullptr));
+  }
+  // Quits the game, so its save is complete, and moves the data folder's files there; the next
+  // game starts new.
+  void Keep(const std::string& name) {
+    game_.reset();
+    const std::filesystem::path to = out_ / name;
+    std::filesystem::remove_all(to);
+    std::filesystem::create_directories(to);
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
+      if (entry.path().filename() == engine::DataFolderLock::kFileName) continue;
+      std::filesystem::copy(entry.path(), to / entry.path().filename(),
+                            std::filesystem::copy_options::recursive);
+      std::filesystem::remove_all(entry.path());
+    }
+  }
+  void Place(const std::string& name, engine::Vec2 at) {
+    const engine::Vec2 screen = GetParam().screen;
+    places_ << name << ' ' << static_cast<int>(at.x) << ' ' << static_cast<int>(screen.y - at.y)
+            << '\n';
+  }
+  // Where the node is, then taps it.
+  void PlaceAndTap(const std::string& name, const std::string& path) {
+    const std::vector<drive::FoundNode> found = game_->Find(path);
+    ASSERT_FALSE(found.empty()) << path;
+    Place(name, found.front().position);
+    game_->Tap(found.front().position);
+    game_->Wait(1.5);
+  }
+
+  std::filesystem::path out_;
+  std::ofstream places_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Window, SceneSaves,
+                         ::testing::Values(testing_support::Shape{"Window", {540, 960}}),
+                         testing_support::ShapeName);
+
+TEST_P(SceneSaves, OfAFullBoardAndOfTwentyKinds) {
+  StartWith(std::vector<int>(20, kTopLevel));
+  Keep("board");
+  std::vector<int> kinds;
+  for (int kind = 1; kind <= kKinds; ++kind) kinds.push_back(kind);
+  StartWith(kinds);
+  Keep("kinds");
+
+  // The places, found on a copy of the save of twenty kinds, started as the window will be: a
+  // while later, so the time away is paid out first.
+  std::filesystem::copy(out_ / "kinds", folder_.path(), std::filesystem::copy_options::recursive);
+  clock_ += kAWhile;
+  game_.reset();
+  testing_support::StartInGame(
+      game_, testing_support::PlayOptions(folder_.path(), clock_, GetParam().screen));
+  places_.open(out_ / "places");
+  places_ << "clock " << static_cast<std::int64_t>(clock_) << " 0\n";
+  game_->Wait(2);  // it opens
+  PlaceAndTap("welcome", "OffLineRewardLayer/getbt");
+  game_->Wait(3);  // the coins fly to the counter
+  const engine::Vec2 screen = GetParam().screen;
+  for (const drive::FoundNode& cell : game_->Find("mergeroot/Stage")) Place("cell", cell.position);
+  Place("island", {screen.x * 0.5f, screen.y * 0.8f});
+  PlaceAndTap("shop", "GameBottomLayer/shopbt");
+  PlaceAndTap("shop_close", "ShopLayer/closebt");
+  PlaceAndTap("store", "GameBottomLayer/storebt");
+  PlaceAndTap("store_close", "StoreLayer/closebt");
+  PlaceAndTap("settings", "Gamemainlayer/setbt");
+  PlaceAndTap("workers", "SetLayer/listbt");
+  PlaceAndTap("workers_close", "MinerListLayer/closebt");
+  PlaceAndTap("settings_close", "SetLayer/closebt");
+  PlaceAndTap("boost", "Gamemainlayer/videobonus");
+  PlaceAndTap("boost_gems", "BoostLayer/getbt");
+  places_.close();
+  EXPECT_TRUE(game_->Find("BoostLayer").empty()) << "the boost was bought";
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ namespace engine::testing {
 
 inline constexpr int kWidth = 200;
 inline constexpr int kHeight = 160;
+// A share of the view no item reaches (RendererOptions::large_share).
+inline constexpr float kNeverLarge = 1e9f;
 
 struct Rgb {
   int r = 0, g = 0, b = 0;

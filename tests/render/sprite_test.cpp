@@ -2,6 +2,7 @@
 #include "render_fixture.h"
 
 #include "engine/render/batches.h"
+#include "engine/scene/asset_index.h"
 
 namespace engine::testing {
 namespace {
@@ -141,7 +142,17 @@ TEST_F(SpriteTest, ARunOfFlatNeighboursIsOneDrawAndWhatBreaksTheOrderSplitsIt) {
   for (int i = 0; i <= kBatchTextures; ++i) pictures.push_back(MakeTexture(1, 1, {255, 0, 0, 255}));
   MeshData ball = WithJoints({}, 1);
   AddBall(ball, 4, kRed, 0, 4, 6);
-  enum class Kind { Sprite, OtherPicture, Particle, Additive, FillBar, Clipped, Figure, Spotlight };
+  enum class Kind {
+    Sprite,
+    OtherPicture,
+    Particle,
+    Additive,
+    FillBar,
+    Clipped,
+    Figure,
+    Spotlight,
+    Large,  // another picture over much of the view
+  };
   struct Case {
     const char* name;
     std::vector<Kind> run;
@@ -157,6 +168,9 @@ TEST_F(SpriteTest, ARunOfFlatNeighboursIsOneDrawAndWhatBreaksTheOrderSplitsIt) {
       {"a figure between", {K::Sprite, K::Sprite, K::Figure, K::Sprite}, 3},
       {"a spotlight between", {K::Sprite, K::Spotlight, K::Sprite}, 3},
       {"a change of clip", {K::Sprite, K::Sprite, K::Clipped, K::Sprite}, 3},
+      // Its draw would read every other picture all over it: it draws alone.
+      {"a large picture between", {K::Sprite, K::OtherPicture, K::Large, K::Sprite}, 3},
+      {"large ones of one picture", {K::Large, K::Large}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -173,6 +187,11 @@ TEST_F(SpriteTest, ARunOfFlatNeighboursIsOneDrawAndWhatBreaksTheOrderSplitsIt) {
         continue;
       }
       ++quads;
+      if (kind == Kind::Large) {
+        // Above the small ones' row.
+        AddQuad(list, DrawMaterial::Sprite, {0, 20}, {kWidth, kHeight}, kWhite, &pictures[2]);
+        continue;
+      }
       const TextureData* picture = kind == Kind::OtherPicture ? &pictures[1] : &pictures[0];
       const DrawMaterial material = kind == Kind::Particle || kind == Kind::Additive
                                         ? DrawMaterial::Particle
@@ -188,7 +207,7 @@ TEST_F(SpriteTest, ARunOfFlatNeighboursIsOneDrawAndWhatBreaksTheOrderSplitsIt) {
     EXPECT_EQ(renderer->stats().draws, c.draws);
     EXPECT_GE(renderer->stats().triangles, 2 * quads + figures);
     for (std::size_t i = 0; i < c.run.size(); ++i) {
-      if (c.run[i] == Kind::Figure) continue;
+      if (c.run[i] == Kind::Figure || c.run[i] == Kind::Large) continue;
       EXPECT_EQ(PixelAt(p, int(20 * i + 5), 5).r, 255) << "item " << i;
     }
   }
@@ -221,6 +240,8 @@ TEST_F(SpriteTest, OneDrawKeepsThePaintingOrderAndEachItemsLook) {
   AddQuad(list, DrawMaterial::Particle, {150, 20}, {170, 60}, {0, 0, 1, 0.5f});
   DrawItem& bar = AddQuad(list, DrawMaterial::FillBar, {120, 100}, {170, 120}, kWhite);
   bar.params[1] = {1, 1, 0, 1};
+  // Its items are large in the small view; here they all share the draw.
+  renderer = MakeRenderer({.large_share = kNeverLarge});
   const Picture p = Paint(list);
   EXPECT_EQ(renderer->stats().draws, 1);
   ExpectColor(PixelAt(p, 30, 50), {255, 0, 0});
@@ -243,6 +264,36 @@ TEST_F(SpriteTest, ItemsPointingPastTheVerticesAreLeftOut) {
   other_pass.pass = 7;
   Paint(list);
   EXPECT_EQ(renderer->stats().triangles, 2);
+}
+
+// Pictures of loaded bundles are readied one a call, each once, and draw as if uploaded then.
+TEST_F(SpriteTest, WarmingUploadsEachLoadedPictureOnceAndItDrawsTheSame) {
+  const TextureData green = MakeTexture(1, 1, {0, 255, 0, 255});
+  const TextureData blue = MakeTexture(1, 1, {0, 0, 255, 255});
+  AssetIndex assets;
+  assets.Add("bundle", "green", &green);
+  assets.Add("bundle", "blue", &blue);
+  EXPECT_TRUE(renderer->WarmOne(assets));
+  EXPECT_TRUE(renderer->WarmOne(assets));
+  EXPECT_FALSE(renderer->WarmOne(assets)) << "both are ready";
+
+  DrawList list;
+  list.passes.push_back(PixelPass());
+  AddQuad(list, DrawMaterial::Sprite, {0, 0}, {10, 10}, kWhite, &green);
+  AddQuad(list, DrawMaterial::Sprite, {20, 0}, {30, 10}, kWhite, &blue);
+  const Picture p = Paint(list);
+  ExpectColor(PixelAt(p, 5, 5), {0, 255, 0});
+  ExpectColor(PixelAt(p, 25, 5), {0, 0, 255});
+
+  // A picture drawn before it was warmed is not uploaded again.
+  const TextureData red = MakeTexture(1, 1, {255, 0, 0, 255});
+  DrawList drawn;
+  drawn.passes.push_back(PixelPass());
+  AddQuad(drawn, DrawMaterial::Sprite, {0, 0}, {10, 10}, kWhite, &red);
+  Paint(drawn);
+  AssetIndex later;
+  later.Add("other", "red", &red);
+  EXPECT_FALSE(renderer->WarmOne(later));
 }
 
 }  // namespace

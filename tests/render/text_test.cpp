@@ -116,6 +116,7 @@ TEST_F(TextTest, LabelsBetweenSpritesShareTheirDrawAndKeepTheirOutlines) {
   outlined.params[1] = {0, 0, 1, 1};
   AddQuad(list, DrawMaterial::Sprite, {105, 0}, {200, 160}, {0.5f, 0.5f, 0.5f, 1});
   AddGlyph(list, U'H', {115, 10}, 100);
+  renderer = MakeRenderer({.large_share = kNeverLarge});  // the cells are large in the small view
   const Picture p = Paint(list);
   EXPECT_EQ(renderer->stats().draws, 1);
   const auto blue_beside_ink = [&](int from) {

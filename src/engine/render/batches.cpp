@@ -1,5 +1,7 @@
 #include "engine/render/batches.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -47,7 +49,27 @@ FlatVertex Template(const DrawItem& item) {
 
 }  // namespace
 
-bool CanJoin(const Batch& batch, const DrawItem& item) {
+bool IsLarge(const DrawList& list, const DrawItem& item, float share) {
+  const Mat4& view_projection = list.passes[std::size_t(item.pass)].view_projection;
+  // The view spans -1 to 1 both ways: an area of 4.
+  const float large = 4 * share;
+  float area = 0;
+  const std::uint32_t end = item.first_vertex + item.vertex_count / 3 * 3;
+  for (std::uint32_t i = item.first_vertex; i < end; i += 3) {
+    Vec2 corner[3];
+    for (int k = 0; k < 3; ++k) {
+      const Vec4 clip = view_projection * Vec4(list.vertices[i + std::uint32_t(k)].position, 1);
+      if (clip.w <= 0) return true;  // reaches behind the eye
+      corner[k] = Vec2(clip) / clip.w;
+    }
+    const Vec2 a = corner[1] - corner[0], b = corner[2] - corner[0];
+    area += std::abs(a.x * b.y - a.y * b.x) / 2;
+    if (area >= large) return true;
+  }
+  return false;
+}
+
+bool CanJoin(const Batch& batch, const DrawItem& item, bool large) {
   const DrawItem& first = *batch.item;
   if (first.material == DrawMaterial::Mesh || item.material == DrawMaterial::Mesh) return false;
   if (first.pass != item.pass || first.depth_test != item.depth_test) return false;
@@ -58,10 +80,13 @@ bool CanJoin(const Batch& batch, const DrawItem& item) {
     return first.params[0] == item.params[0] && first.params[1] == item.params[1] &&
            first.texture == item.texture;
   }
-  return SlotOf(batch, PictureOf(item)) >= 0 || batch.texture_count < kBatchTextures;
+  if (SlotOf(batch, PictureOf(item)) >= 0) return true;
+  // A new picture would be read all over the large item, or the large item would read it.
+  if (batch.large || large) return false;
+  return batch.texture_count < kBatchTextures;
 }
 
-void BuildBatches(const DrawList& list, std::vector<Batch>& batches,
+void BuildBatches(const DrawList& list, float large_share, std::vector<Batch>& batches,
                   std::vector<FlatVertex>& staged) {
   batches.clear();
   staged.clear();
@@ -74,7 +99,8 @@ void BuildBatches(const DrawList& list, std::vector<Batch>& batches,
   for (int pass = 0; pass < passes; ++pass) {
     for (const DrawItem& item : list.items) {
       if ((!grouped && item.pass != pass) || !Usable(list, item)) continue;
-      if (batches.empty() || !CanJoin(batches.back(), item)) {
+      const bool large = item.material != DrawMaterial::Mesh && IsLarge(list, item, large_share);
+      if (batches.empty() || !CanJoin(batches.back(), item, large)) {
         Batch batch;
         batch.pass = item.pass;
         batch.item = &item;
@@ -89,6 +115,8 @@ void BuildBatches(const DrawList& list, std::vector<Batch>& batches,
         slot = batch.texture_count++;
         batch.textures[static_cast<std::size_t>(slot)] = picture;
       }
+      batch.text = batch.text || item.material == DrawMaterial::Text;
+      batch.large = batch.large || large;
       FlatVertex v = Template(item);
       v.slot = static_cast<std::uint8_t>(slot);
       const std::uint32_t triangles = item.vertex_count / 3 * 3;

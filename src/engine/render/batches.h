@@ -4,8 +4,10 @@
 // fill bars, particles and texts all go through one flat program that reads what differs
 // between them (its picture, tint, additive blending, outline) from each vertex, so painting
 // order inside a draw stays as the list gives it. Spotlights join only their like; figures never
-// join, each has its own placement and joints. Nothing is reordered, except that items are taken
-// pass by pass.
+// join, each has its own placement and joints. The program reads every picture its draw binds
+// for each pixel, so an item that covers much of its view (a backdrop, a panel, a dimming mask)
+// shares its draw only with items of its own picture. Nothing is reordered, except that items
+// are taken pass by pass.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -54,15 +56,20 @@ struct Batch {
   std::uint32_t vertex_count = 0;
   std::array<BatchTexture, kBatchTextures> textures{};  // the slots the vertices name
   int texture_count = 0;
+  bool text = false;   // whether it holds text, which only then the program's text part reads
+  bool large = false;  // whether it holds a large item
 };
 
-// Whether the item can be painted by the batch's draw, right after what it holds.
-bool CanJoin(const Batch& batch, const DrawItem& item);
+// Whether the item (large or not) can be painted by the batch's draw, right after what it holds.
+bool CanJoin(const Batch& batch, const DrawItem& item, bool large);
+// Whether a flat item covers `share` of its pass's view or more (left uncut by the view's edges).
+bool IsLarge(const DrawList& list, const DrawItem& item, float share);
 
 // Fills batches pass by pass and copies the vertices of each batch side by side into staged.
 // Items whose vertices lie outside the list, Text items without an atlas and Mesh items without
-// a mesh are left out. Reuses the vectors' storage.
-void BuildBatches(const DrawList& list, std::vector<Batch>& batches,
+// a mesh are left out. Items covering `large_share` of their view or more are large. Reuses the
+// vectors' storage.
+void BuildBatches(const DrawList& list, float large_share, std::vector<Batch>& batches,
                   std::vector<FlatVertex>& staged);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 
 #include "engine/render/batches.h"
 #include "engine/render/gl.h"
@@ -12,6 +13,7 @@
 #include "engine/render/program.h"
 #include "engine/render/shaders.h"
 #include "engine/render/texture_cache.h"
+#include "engine/scene/asset_index.h"
 #include "engine/ui/glyph_atlas.h"
 
 namespace engine {
@@ -29,7 +31,6 @@ struct Uniforms {
   GLint joints = -1;
   GLint to_light = -1;
   GLint eye = -1;
-  GLint pictures = -1;
 };
 
 struct Shader {
@@ -40,8 +41,7 @@ struct Shader {
     if (!program.Build(vertex, fragment, error)) return false;
     const Program& p = program;
     uniforms = {p.Uniform("u_view_projection"), p.Uniform("u_tint"),     p.Uniform("u_params0"),
-                p.Uniform("u_joints[0]"),       p.Uniform("u_to_light"), p.Uniform("u_eye"),
-                p.Uniform("u_pictures")};
+                p.Uniform("u_joints[0]"),       p.Uniform("u_to_light"), p.Uniform("u_eye")};
     glUseProgram(program.id());
     // Picture slots: u_texture (a lone picture), or u_texture0 and on, on units 0 and on.
     if (const GLint lone = p.Uniform("u_texture"); lone >= 0) glUniform1i(lone, 0);
@@ -63,10 +63,18 @@ Vec4 EyeOf(const Mat4& view_projection) {
   return Vec4(-Vec3(h) / length, 0);
 }
 
+// The flat program's variant for a draw that binds `pictures` pictures, with text or without.
+std::string FlatFragment(int pictures, bool text) {
+  return "#version 300 es\n#define PICTURES " + std::to_string(pictures) + "\n" +
+         (text ? "#define TEXT\n" : "") + shaders::kFlatFragmentBody;
+}
+
 }  // namespace
 
 struct Renderer::State {
-  Shader flat, spotlight, mesh;
+  // flat[pictures - 1][text]
+  Shader flat[kBatchTextures][2];
+  Shader spotlight, mesh;
   TextureCache textures;
   MeshCache meshes;
   GLuint stream_array = 0;
@@ -75,6 +83,9 @@ struct Renderer::State {
   std::vector<Batch> batches;
   std::vector<FlatVertex> staged;
   std::vector<Mat4> joint_scratch;
+  // The pictures WarmOne has seen, drawn or not: each is warmed once, and one the cache has
+  // since freed for going unused is not warmed again.
+  std::unordered_set<const TextureData*> warmed;
 
   // Per pass.
   PixelRect viewport;
@@ -83,7 +94,9 @@ struct Renderer::State {
   Vec3 to_light{0, 1, 0};
   const Shader* bound = nullptr;
 
-  explicit State(int max_joints) : meshes(max_joints) {}
+  float large_share;
+
+  State(int max_joints, float large_share) : meshes(max_joints), large_share(large_share) {}
   ~State() {
     if (stream_array) glDeleteVertexArrays(1, &stream_array);
     if (stream_buffer) glDeleteBuffers(1, &stream_buffer);
@@ -93,8 +106,15 @@ struct Renderer::State {
     const std::string mesh_vertex = "#version 300 es\n#define MAX_JOINTS " +
                                     std::to_string(meshes.max_joints()) + "\n" +
                                     shaders::kMeshVertexBody;
-    if (!flat.Build(shaders::kFlatVertex, shaders::kFlatFragment, error) ||
-        !spotlight.Build(shaders::kQuadVertex, shaders::kSpotlightFragment, error) ||
+    for (int pictures = 1; pictures <= kBatchTextures; ++pictures) {
+      for (const bool text : {false, true}) {
+        if (!flat[pictures - 1][text].Build(shaders::kFlatVertex, FlatFragment(pictures, text),
+                                            error)) {
+          return false;
+        }
+      }
+    }
+    if (!spotlight.Build(shaders::kQuadVertex, shaders::kSpotlightFragment, error) ||
         !mesh.Build(mesh_vertex, shaders::kMeshFragment, error)) {
       return false;
     }
@@ -196,8 +216,7 @@ struct Renderer::State {
       Use(spotlight);
       glUniform4fv(spotlight.uniforms.params0, 1, &item.params[0][0]);
     } else {
-      Use(flat);
-      glUniform1i(flat.uniforms.pictures, std::max(batch.texture_count, 1));
+      Use(flat[std::max(batch.texture_count, 1) - 1][batch.text]);
     }
     for (int slot = 0; slot < std::max(batch.texture_count, 1); ++slot) {
       glActiveTexture(GLenum(GL_TEXTURE0 + slot));
@@ -259,15 +278,25 @@ std::unique_ptr<Renderer> Renderer::Make(std::string& error, RendererOptions opt
     return nullptr;
   }
   std::unique_ptr<Renderer> renderer(new Renderer());
-  renderer->state_ = std::make_unique<State>(joints);
+  renderer->state_ = std::make_unique<State>(joints, options.large_share);
   if (!renderer->state_->Build(error)) return nullptr;
   return renderer;
 }
 
 int Renderer::max_joints() const { return state_->meshes.max_joints(); }
 
+bool Renderer::WarmOne(const AssetIndex& assets) {
+  State& s = *state_;
+  bool uploaded = false;
+  assets.ForEach<TextureData>([&](const TextureData& data) {
+    if (!uploaded && s.warmed.insert(&data).second) uploaded = s.textures.Warm(data);
+  });
+  return uploaded;
+}
+
 void Renderer::ForgetAssets() {
   state_->textures.Clear();
+  state_->warmed.clear();
   state_->meshes.Clear();
 }
 
@@ -275,7 +304,7 @@ void Renderer::Draw(const DrawList& list, int width, int height, int x, int y) {
   stats_ = {};
   if (width <= 0 || height <= 0) return;
   State& s = *state_;
-  BuildBatches(list, s.batches, s.staged);
+  BuildBatches(list, s.large_share, s.batches, s.staged);
   s.Upload();
 
   glDisable(GL_CULL_FACE);

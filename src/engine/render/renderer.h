@@ -20,6 +20,8 @@
 
 namespace engine {
 
+class AssetIndex;
+
 struct RenderStats {
   int draws = 0;      // draw calls
   int triangles = 0;  // triangles those calls drew
@@ -29,6 +31,9 @@ struct RendererOptions {
   // Joints one draw of a figure may hold; a figure with more is drawn in parts. 0: as many as
   // the driver's uniforms allow, up to 64.
   int max_joints = 0;
+  // An item covering this share of its pass's view or more shares its draw only with items of
+  // its own picture (see batches.h). Tests of sharing set it high, so that nothing is large.
+  float large_share = 0.1f;
 };
 
 class Renderer {
@@ -46,6 +51,10 @@ class Renderer {
   // Of the last Draw.
   const RenderStats& stats() const { return stats_; }
   int max_joints() const;
+  // Uploads one picture of the loaded assets that has not been drawn or warmed yet, so that a
+  // screen's first frame need not decode its pictures: called once a frame, it readies the
+  // pictures of new bundles while the loading screen shows. False when nothing was left.
+  bool WarmOne(const AssetIndex& assets);
   // Frees every uploaded picture and figure, for when their bundles are gone.
   void ForgetAssets();
 

@@ -44,16 +44,21 @@ void main() {
 )";
 
 // What differs between items is the same all over a triangle (flat), so each colour is
-// multiplied exactly as for a lone item. The draw reads only the pictures it binds
-// (u_pictures, the same for the whole draw, so each is read as a lone picture would be) and
-// keeps the one its triangle names.
-const char* const kFlatFragment = R"(#version 300 es
+// multiplied exactly as for a lone item. A draw uses the variant for the number of pictures it
+// binds (PICTURES, defined before this source), which reads each of them as a lone picture
+// would be read and keeps the one its triangle names; TEXT is defined where the draw holds text.
+const char* const kFlatFragmentBody = R"(
 precision highp float;
 uniform sampler2D u_texture0;
+#if PICTURES > 1
 uniform sampler2D u_texture1;
+#endif
+#if PICTURES > 2
 uniform sampler2D u_texture2;
+#endif
+#if PICTURES > 3
 uniform sampler2D u_texture3;
-uniform int u_pictures;
+#endif
 in vec2 v_uv;
 in lowp vec4 v_color;
 flat in vec4 v_tint;     // sprites: times the colour; text: outline colour, straight alpha
@@ -64,23 +69,24 @@ out vec4 o_color;
 
 vec4 Picture() {
   vec4 picture = texture(u_texture0, v_uv);
-  if (u_pictures > 1) {
-    vec4 other = texture(u_texture1, v_uv);
-    if (v_slot == 1u) picture = other;
-  }
-  if (u_pictures > 2) {
-    vec4 other = texture(u_texture2, v_uv);
-    if (v_slot == 2u) picture = other;
-  }
-  if (u_pictures > 3) {
-    vec4 other = texture(u_texture3, v_uv);
-    if (v_slot == 3u) picture = other;
-  }
+#if PICTURES > 1
+  vec4 other1 = texture(u_texture1, v_uv);
+  if (v_slot == 1u) picture = other1;
+#endif
+#if PICTURES > 2
+  vec4 other2 = texture(u_texture2, v_uv);
+  if (v_slot == 2u) picture = other2;
+#endif
+#if PICTURES > 3
+  vec4 other3 = texture(u_texture3, v_uv);
+  if (v_slot == 3u) picture = other3;
+#endif
   return picture;
 }
 
 void main() {
   vec4 picture = Picture();
+#ifdef TEXT
   float s = picture.r;
   float aa = max(v_outline.y, fwidth(s) * 0.75);
   if (v_kind == 2u) {
@@ -94,13 +100,14 @@ void main() {
       alpha = max(alpha, line * v_tint.a);
     }
     o_color = vec4(rgb * alpha, alpha);
-  } else {
-    vec4 tint = v_color * v_tint;
-    vec4 c = picture * vec4(tint.rgb * tint.a, tint.a);
-    // Additive: colour adds, nothing behind is covered.
-    if (v_kind == 1u) c.a = 0.0;
-    o_color = c;
+    return;
   }
+#endif
+  vec4 tint = v_color * v_tint;
+  vec4 c = picture * vec4(tint.rgb * tint.a, tint.a);
+  // Additive: colour adds, nothing behind is covered.
+  if (v_kind == 1u) c.a = 0.0;
+  o_color = c;
 }
 )";
 

@@ -9,8 +9,10 @@ extern const char* const kQuadVertex;
 // The same with what the flat program reads of each vertex (FlatVertex in batches.h).
 extern const char* const kFlatVertex;
 // Sprites, fill bars, particles and signed-distance glyphs with an outline (see glyph_atlas.h
-// for the formula), from up to eight pictures, u_texture0 to u_texture7.
-extern const char* const kFlatFragment;
+// for the formula), from PICTURES pictures, u_texture0 on; the text's part only where TEXT is
+// defined. The source starts after the version line, which the caller adds along with the
+// definitions.
+extern const char* const kFlatFragmentBody;
 // Darkens outside a circle (u_params0: centre x, centre y, radius) of the vertices' space.
 extern const char* const kSpotlightFragment;
 // Figures: joints as a uniform array of MAX_JOINTS matrices, light per vertex. The source starts

@@ -87,6 +87,15 @@ GLuint TextureCache::Of(const TextureData& data) {
   return entry.texture;
 }
 
+bool TextureCache::Warm(const TextureData& data) {
+  if (const auto found = pictures_.find(&data); found != pictures_.end()) {
+    const Entry& entry = found->second;
+    if (entry.bytes == data.png.data() && entry.byte_count == data.png.size()) return false;
+  }
+  Of(data);
+  return true;
+}
+
 GLuint TextureCache::Of(const GlyphAtlas& atlas, int page) {
   if (page < 0 || page >= atlas.page_count()) return White();
   const GlyphAtlas::Page& source = atlas.page(page);

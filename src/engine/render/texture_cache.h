@@ -28,6 +28,8 @@ class TextureCache {
   GLuint White();
   // The texture of a picture; white when its PNG cannot be decoded (logged once).
   GLuint Of(const TextureData& data);
+  // Decodes and uploads the picture unless it already is; true when it was uploaded now.
+  bool Warm(const TextureData& data);
   // A glyph page as a single-channel texture.
   GLuint Of(const GlyphAtlas& atlas, int page);
   // Counts a frame and frees what went unused too long.

@@ -28,6 +28,15 @@ class AssetIndex {
   const std::string& NameOf(const T* asset) const {
     return NameOfRaw(typeid(T), asset);
   }
+  // Calls fn(const T&) for every asset of the type, in no set order.
+  template <class T, class Fn>
+  void ForEach(Fn&& fn) const {
+    const auto found = entries_.find(typeid(T));
+    if (found == entries_.end()) return;
+    for (const auto& [name, entries] : found->second) {
+      for (const Entry& entry : entries) fn(*static_cast<const T*>(entry.asset));
+    }
+  }
   void RemoveBundle(const std::string& bundle);
   const void* FindRaw(std::type_index type, std::string_view name) const;
   const std::string& NameOfRaw(std::type_index type, const void* asset) const;
