@@ -59,7 +59,7 @@ class OddGame : public ::testing::Test {
     testing_support::RunUntilInGame(*game_);
     game_->Wait(1);
   }
-  // A returning player at `level` with `board`, last seen at the clock.
+  // A returning player at `level` with `board`.
   void StartWith(int level, const std::string& board, double clock,
                  const std::function<void(GameFrameWork::UserFileData&)>& more = {}) {
     Start(clock);
@@ -70,7 +70,8 @@ class OddGame : public ::testing::Test {
     save.SetFloatForKey("id_9_1", 500);
     save.SetIntForKey("id_9_2", 65);
     save.SetStringForKey("id_3_0", board);
-    save.SetIntForKey("id_12", static_cast<int>(clock));
+    // Last seen an hour after the clock, so that the loading time earns nothing.
+    save.SetIntForKey("id_12", static_cast<int>(clock) + 3600);
     if (more) more(save);
     game_.reset();
     Start(clock);
@@ -173,6 +174,7 @@ TEST_F(OddGame, LevelHundredWithABoardOfLevelTwentyItemsPlaysOn) {
     save.SetIntForKey("id_10", 99999);
   });
   game_->Wait(5);
+  EXPECT_FALSE(TakeOfflineReward().has_value());
   Picture(*game_, "level100");
   MergeGlobalData& state = MergeGlobalData::GetInstance();
   EXPECT_EQ(state.GetMergeScenePlayerLevel(0), 100);
