@@ -21,10 +21,12 @@
 #include "engine/core/temp_folder.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "framework/messenger.h"
 #include "framework/ui_manager.h"
 #include "framework/user_file_data.h"
 #include "merge/state/game_def.h"
 #include "merge/state/merge_global_data.h"
+#include "merge/state/merge_msg.h"
 #include "sensible_player.h"
 #include "support/log_guard.h"
 #include "support/play_game.h"
@@ -327,11 +329,13 @@ class RandomPlayer : public ::testing::TestWithParam<SaveCase> {
       }
       return count;
     };
-    const GameProject::MergeCoin coins = MergeGlobalData::GetInstance().GetPlayerCoins();
+    // The player spends what it earns: the workers' pay is counted, not the balance.
+    GameFrameWork::Messenger::AddListener(
+        GameProject::MergeMsg::MSG_WORK_EARN_COINS,
+        GameFrameWork::MsgCallback<double>([this](double coins) { earned_ += coins; }));
     bool merged = false;
     const double from = game_->wall_clock();
-    while ((!merged || !(coins < MergeGlobalData::GetInstance().GetPlayerCoins())) &&
-           game_->wall_clock() - from < 20 * 60) {
+    while ((!merged || earned_ <= 0) && game_->wall_clock() - from < 20 * 60) {
       const std::map<int, int> before = levels();
       const std::string did = player.Act();
       if (did == "merge") {
@@ -344,12 +348,12 @@ class RandomPlayer : public ::testing::TestWithParam<SaveCase> {
       }
     }
     EXPECT_TRUE(merged) << "no merge in twenty minutes of sensible play";
-    EXPECT_LT(coins, MergeGlobalData::GetInstance().GetPlayerCoins())
-        << "no coins earned in twenty minutes of sensible play";
+    EXPECT_GT(earned_, 0) << "no coins earned in twenty minutes of sensible play";
   }
 
   testing_support::LogGuard log_;
   engine::test_support::TempFolder folder_;
+  double earned_ = 0;  // before the game, which may pay until it ends
   std::unique_ptr<drive::Harness> game_;
   std::mt19937 random_;
   std::vector<Due> due_;
