@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -79,7 +81,13 @@ void MergeGlobalData::Init() {
 
 void MergeGlobalData::MergeConfigLoad() { _tables.Load(0); }
 
-int MergeGlobalData::GetCurSec() { return static_cast<int>(GameFrameWork::CurrentLocalSecond()); }
+// The saved times are whole seconds in an int: a clock past what one holds (January 2038) reads
+// as the last second it holds, and one before 1970 as 1970, so that no difference of two times
+// overflows.
+int MergeGlobalData::GetCurSec() {
+  return static_cast<int>(std::clamp<std::int64_t>(GameFrameWork::CurrentLocalSecond(), 0,
+                                                   std::numeric_limits<int>::max()));
+}
 
 void MergeGlobalData::CheckNewPlayerGuide() {
   IfNewPlayerGuide =

@@ -109,8 +109,9 @@ void MergeGlobalData::CheckVideoBonus() {
 
 void MergeGlobalData::SetVideoBonus() { VideoBonusResTime = MergeDef::VideoBonusMaxTime; }
 
+// A clock set back while the game was away gives no time back.
 void MergeGlobalData::ResumeCheck(int seconds) {
-  if (VideoBonusResTime <= 0) return;
+  if (VideoBonusResTime <= 0 || seconds <= 0) return;
   VideoBonusResTime -= seconds;
   if (VideoBonusResTime > 0) return;
   VideoBonusResTime = 0;
