@@ -181,8 +181,11 @@ TEST_P(ChestSight, ChestsAreInSightAtTheDefaultViewAndBehindTheMountainForFewTur
     }
     return inFrame == 0 ? -1.0f : static_cast<float>(seen) / static_cast<float>(inFrame);
   };
-  for (int s = 0; s < kSlots; ++s)
-    EXPECT_GE(seenShare(s), 0.6f) << "chest " << s + 1 << " in plain sight at the default view";
+  for (int s = 0; s < kSlots; ++s) {
+    const float share = seenShare(s);
+    std::printf("chest %d at the default view: %.0f %% seen\n", s + 1, share * 100);
+    EXPECT_GE(share, 0.9f) << "chest " << s + 1 << " in plain sight at the default view";
+  }
 
   std::vector<std::string> maps(kSlots);
   for (float distance : {34.0f, 80.0f, 150.0f, 231.7f, 250.0f}) {
