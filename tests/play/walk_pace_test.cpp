@@ -9,12 +9,14 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "drive/harness.h"
 #include "engine/core/temp_folder.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/figure.h"
 #include "engine/scene/asset_data.h"
 #include "engine/scene/node.h"
@@ -78,8 +80,9 @@ struct Walk {
 
 class WalkPace : public ::testing::Test {
  protected:
-  // A fresh game for every measurement: each walker is sent out once.
-  void Fresh() {
+  // A fresh game for every measurement: each walker is sent out once. `only` puts a single
+  // worker of that kind on the board instead of the three walkers.
+  void Fresh(int only = 0) {
     game_.reset();
     folder_ = std::make_unique<engine::test_support::TempFolder>();
     drive::HarnessOptions options;
@@ -90,7 +93,11 @@ class WalkPace : public ::testing::Test {
     auto& save = GameFrameWork::UserFileData::GetInstance();
     save.SetIntForKey("id_14", 50);
     save.SetIntForKey("id_2_0", kLevel);
-    save.SetStringForKey("id_3_0", "11*1-11*10-11*19-10*0,10*0-10*0-10*0-10*0,10*0-10*0-10*0-10*0");
+    save.SetStringForKey("id_3_0", only > 0 ? "11*" + std::to_string(only) +
+                                                  "-10*0-10*0-10*0,10*0-10*0-10*0-10*0,"
+                                                  "10*0-10*0-10*0-10*0"
+                                            : "11*1-11*10-11*19-10*0,10*0-10*0-10*0-10*0,"
+                                              "10*0-10*0-10*0-10*0");
     game_.reset();
     Boot(options);
     game_->Wait(0.5);
@@ -221,6 +228,54 @@ TEST_F(WalkPace, ThePlantedFootKeepsToTheGroundOnEveryRouteAndInTheBoost) {
         EXPECT_LT(walk.slip, 0.2) << "kind " << walker.kind << " on route " << route
                                   << (boosted ? " boosted" : "");
       }
+    }
+  }
+}
+
+// With OREBRIGHT_PICTURES set to a folder: every kind's walk out and its work at the mine, eight
+// frames of each, cut from the default view around the worker, for a person to look at.
+TEST_F(WalkPace, StripsOfEveryKindsWalkAndWork) {
+  const char* folder = std::getenv("OREBRIGHT_PICTURES");
+  if (folder == nullptr) GTEST_SKIP() << "no folder for pictures";
+  for (int kind = 1; kind <= 20; ++kind) {
+    Fresh(kind);
+    const std::vector<drive::FoundNode> cells = game_->Find("mergeroot/Stage");
+    const engine::Vec2 screen = game_->options().screen;
+    game_->Drag(cells.at(0).position, {screen.x * 0.5f, screen.y * 0.8f});
+    game_->Frame();
+    CollectWorkerBase* worker = WorkerOf(kind);
+    ASSERT_NE(worker, nullptr) << "kind " << kind;
+    const auto& camera = *Scene().mCamera->GetComponent<engine::Camera>();
+    auto shoot = [&](const std::string& what, int frame) {
+      const engine::Vec3 at = camera.WorldToScreenPoint(worker->Position());
+      char name[256];
+      std::snprintf(name, sizeof name, "%s/strip_%02d_%s_%d_at_%.0f_%.0f.png", folder, kind,
+                    what.c_str(), frame, at.x, screen.y - at.y);
+      std::string error;
+      EXPECT_TRUE(game_->Shot(name, error)) << error;
+    };
+    auto phase = [&] {
+      const auto* state =
+          dynamic_cast<const Fsm::WorkerStateBase*>(worker->AIMachine()->CurrentState());
+      return state ? state->Id() : Fsm::WorkerState::eWorkerReady;
+    };
+    game_->Wait(2.5);  // born and on its way
+    for (int f = 0; f < 8; ++f) {
+      shoot("walk", f);
+      game_->Wait(0.06);
+    }
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+      const Fsm::WorkerState id = phase();
+      if (id != Fsm::WorkerState::eWorkerReady && id != Fsm::WorkerState::eWorkerFoward &&
+          id != Fsm::WorkerState::eWitchReady && id != Fsm::WorkerState::eWitchForward &&
+          id != Fsm::WorkerState::eBoomerReady && id != Fsm::WorkerState::eBoomerForward)
+        break;
+      game_->Frame();
+    }
+    game_->Wait(0.3);
+    for (int f = 0; f < 8; ++f) {
+      shoot("work", f);
+      game_->Wait(0.12);
     }
   }
 }
