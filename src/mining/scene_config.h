@@ -62,11 +62,6 @@ float BuffForTransports();   // each delivery x this; time at the mine x this
 float BuffForOutPutValue();  // each delivery x this
 float BuffForTreasure();     // chest chance x this
 
-// How fast a walk clip at speed 1 sweeps its planted foot back, in units of the workers' root
-// node a second: 2.22 figure units on a model of the standard size 2.7 (a larger kind's clip
-// sweeps that much less of its own figure). A walk plays at the worker's ground speed over this.
-constexpr float WalkClipPace() { return 2.22f * 2.7f; }
-
 // How many times further than their own ranges the island's distance sounds carry (the ore
 // knocks at the mine, the coin flicks over the store house). The camera watches the island from
 // about 200 units away, and from 34 to 250 as it is pinched; their own ranges (ore: full to 13,

@@ -23,20 +23,6 @@ constexpr const char* kMoveClip = "move";
 
 engine::Vec3 Up(float height) { return {0, height, 0}; }
 
-float Speed(float length, float time) { return time > 0 ? length / time : 0; }
-
-// The walk clip plays at the pace at which the worker really covers the ground: its leg's speed,
-// quickened by the move-speed buff and the scene's rate. So the planted foot keeps to the ground
-// on a short route and a long one, and in the boost.
-void KeepStride(CollectWorkerBase& worker, float legSpeed) {
-  const engine::Node* model = worker.mModelObject();
-  const engine::Node* root = model ? model->parent() : nullptr;
-  const float rootScale = root ? root->lossy_scale().x : 1.0f;
-  if (rootScale <= 0) return;
-  worker.SetAnimationSpeed(legSpeed * SceneConfig::BuffForMoveSpeed() * worker.SceneRate() /
-                           (SceneConfig::WalkClipPace() * rootScale));
-}
-
 template <class Family>
 void RequireFamily(const CollectWorkerBase* worker, const char* state) {
   if (dynamic_cast<const Family*>(worker) == nullptr) {
@@ -101,7 +87,6 @@ void WorkerStateForward::ResetLerp() {
     length = glm::length(end - fragment.mBeginNode);
   }
   mLegTime = length / path.Distance() * mWorker->mMoveTime();
-  mLegSpeed = Speed(length, mLegTime);
   StartLeg(mLerp, fragment.mBeginNode, end, mLegTime);
 
   isPreChangeDir = false;
@@ -118,7 +103,6 @@ void WorkerStateForward::Walk(float dt) {
   }
   mWorker->DirRotateUpdate(step * workerRotateFixedRate);
   if (!mLerp.mbIsStarted || mLerp.isFinished()) return;
-  KeepStride(*mWorker, mLegSpeed);
   mWorker->SetPostion(mLerp.vRun(step) + Up(Lift()));
   if (!mLerp.isFinished()) return;
   const int finished = mWorker->mCurPathFragmentIndex++;
@@ -156,7 +140,6 @@ void WorkerStateBack::StartTrip(engine::Vec3 from) {
   mWorker->mCurPathFragmentIndex = 0;
   const engine::Vec3 to = path.NormalBackFirstFragment.mEndNode;
   mLegTime = glm::length(to - from) / path.BackDistance() * mWorker->mMoveTime();
-  mLegSpeed = Speed(glm::length(to - from), mLegTime);
   StartLeg(mLerp, from, to, mLegTime);
   mRoutePoint = from;
   isPreChangeDir = false;
@@ -172,7 +155,6 @@ void WorkerStateBack::ResetLerp() {
   const int m = path.GetBackFragmentCount();
   const CollectPathFragment& fragment = path.GetBackFragment(i);
   mLegTime = fragment.mDistance / path.BackDistance() * mWorker->mMoveTime();
-  mLegSpeed = Speed(fragment.mDistance, mLegTime);
   StartLeg(mLerp, fragment.mBeginNode, fragment.mEndNode, mLegTime);
   if (i == m - 1) mWorker->ChangeDirectionByCollectFragment(fragment);
 
@@ -202,7 +184,6 @@ void WorkerStateBack::Walk(float dt) {
   const float step = dt * SceneConfig::BuffForMoveSpeed();
   mWorker->DirRotateUpdate(step * workerRotateFixedRate);
   if (mLerp.mbIsStarted && !mLerp.isFinished()) {
-    KeepStride(*mWorker, mLegSpeed);
     mRoutePoint = mLerp.vRun(step);
     mWorker->SetPostion(mRoutePoint + Up(Lift()));
     if (mLerp.isFinished()) {

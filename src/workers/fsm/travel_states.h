@@ -51,7 +51,6 @@ class WorkerStateForward : public WorkerStateBase {
   virtual float Lift() const { return 0; }
 
   float mLegTime = 0;
-  float mLegSpeed = 0;  // route units a second of worker time, before the move-speed buff
 };
 
 // Walks from the work spot to back node 1, then the back fragments home. At the last back node
@@ -87,7 +86,6 @@ class WorkerStateBack : public WorkerStateBase {
   virtual void OnLegStarted() {}
 
   float mLegTime = 0;
-  float mLegSpeed = 0;          // route units a second of worker time, before the move-speed buff
   engine::Vec3 mRoutePoint{0};  // where on the route line it was last placed
 };
 
