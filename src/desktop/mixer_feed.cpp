@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -16,6 +17,23 @@ constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;  // about 23 ms of latency
 constexpr int kFirstChannels = 16;
+
+// Scales a channel's samples down along its fade, frame by frame, and silences what follows.
+void SDLCALL FadeEffect(int, void* stream, int length, void* data) {
+  auto& fade = *static_cast<StopFade*>(data);
+  auto* samples = static_cast<std::int16_t*>(stream);
+  const int frames = length / int(sizeof(std::int16_t)) / fade.channels;
+  int left = fade.left.load(std::memory_order_relaxed);
+  for (int f = 0; f < frames; ++f) {
+    const float gain = float(left) / float(fade.frames);
+    if (left > 0) --left;
+    for (int c = 0; c < fade.channels; ++c) {
+      std::int16_t& sample = samples[f * fade.channels + c];
+      sample = std::int16_t(std::lround(float(sample) * gain));
+    }
+  }
+  fade.left.store(left, std::memory_order_release);
+}
 
 Mix_Chunk* QuickLoad(const std::vector<std::int16_t>& pcm) {
   if (pcm.empty()) return nullptr;
@@ -74,6 +92,7 @@ std::unique_ptr<MixerFeed> MixerFeed::Open(std::string& error) {
 MixerFeed::~MixerFeed() {
   Mix_HaltChannel(-1);
   for (auto& [id, voice] : voices_) Release(voice);
+  ReapFades();
   for (auto& [clip, entry] : clips_) {
     if (entry.chunk) Mix_FreeChunk(entry.chunk);
   }
@@ -102,6 +121,7 @@ MixerFeed::ClipChunk* MixerFeed::ChunkFor(const engine::AudioClip& clip) {
 }
 
 int MixerFeed::TakeChannel() {
+  ReapFades();
   auto free = std::find(channel_taken_.begin(), channel_taken_.end(), false);
   if (free == channel_taken_.end()) {
     const std::size_t had = channel_taken_.size();
@@ -114,13 +134,41 @@ int MixerFeed::TakeChannel() {
 }
 
 void MixerFeed::Release(Voice& voice) {
-  if (voice.channel >= 0) {
-    Mix_HaltChannel(voice.channel);
-    channel_taken_[std::size_t(voice.channel)] = false;
-    voice.channel = -1;
-  }
-  if (voice.own_chunk) Mix_FreeChunk(std::exchange(voice.own_chunk, nullptr));
+  Fading fading;
+  fading.channel = std::exchange(voice.channel, -1);
+  fading.own_chunk = std::exchange(voice.own_chunk, nullptr);
+  fading.own_pcm = std::move(voice.own_pcm);
   voice.own_pcm.clear();
+  if (fading.channel >= 0 && Mix_Playing(fading.channel) != 0 && !Mix_Paused(fading.channel)) {
+    fading.fade = std::make_unique<StopFade>();
+    fading.fade->frames = std::max(1, device_.rate / 100);  // 10 ms
+    fading.fade->channels = device_.channels;
+    fading.fade->left.store(fading.fade->frames);
+    if (Mix_RegisterEffect(fading.channel, FadeEffect, nullptr, fading.fade.get()) != 0) {
+      fading_.push_back(std::move(fading));
+      return;
+    }
+  }
+  Free(fading);
+}
+
+void MixerFeed::Free(Fading& fading) {
+  if (fading.channel >= 0) {
+    Mix_HaltChannel(fading.channel);  // also ends its effects
+    channel_taken_[std::size_t(fading.channel)] = false;
+    fading.channel = -1;
+  }
+  if (fading.own_chunk) Mix_FreeChunk(std::exchange(fading.own_chunk, nullptr));
+  fading.own_pcm.clear();
+}
+
+void MixerFeed::ReapFades() {
+  std::erase_if(fading_, [this](Fading& fading) {
+    const bool done =
+        Mix_Playing(fading.channel) == 0 || fading.fade->left.load(std::memory_order_acquire) == 0;
+    if (done) Free(fading);
+    return done;
+  });
 }
 
 void MixerFeed::ApplyMix(int channel, float volume, float pan) const {

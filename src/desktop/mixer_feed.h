@@ -1,7 +1,10 @@
 #pragma once
 // The engine's voices played through SDL_mixer: one mixer channel per voice, each clip loaded
 // once into a chunk (kept by the clip's address, and checked against its data before reuse).
+// A stopped voice is not cut off mid-wave, which is heard as a click: it fades out over a few
+// milliseconds, sample by sample, and its channel serves again once it is silent.
 // Main thread only; SDL_mixer mixes on its own thread.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +17,14 @@
 struct Mix_Chunk;
 
 namespace desktop {
+
+// A stopped voice on its way out: the frames of its fade still to play, counted down by the
+// mixer's thread.
+struct StopFade {
+  std::atomic<int> left{0};
+  int frames = 0;
+  int channels = 2;
+};
 
 class MixerFeed final : public engine::AudioMixerFeed {
  public:
@@ -52,16 +63,27 @@ class MixerFeed final : public engine::AudioMixerFeed {
     std::vector<std::int16_t> own_pcm;
   };
 
+  struct Fading {
+    int channel = -1;
+    Mix_Chunk* own_chunk = nullptr;
+    std::vector<std::int16_t> own_pcm;
+    std::unique_ptr<StopFade> fade;
+  };
+
   explicit MixerFeed(PcmFormat device) : device_(device) {}
   ClipChunk* ChunkFor(const engine::AudioClip& clip);
   int TakeChannel();
   void Release(Voice& voice);
+  // Frees the channels whose fade has played out (or whose sound ended meanwhile).
+  void ReapFades();
+  void Free(Fading& fading);
   void ApplyMix(int channel, float volume, float pan) const;
 
   PcmFormat device_;
   std::unordered_map<const engine::AudioClip*, ClipChunk> clips_;
   std::unordered_map<engine::VoiceId, Voice> voices_;
   std::vector<bool> channel_taken_;
+  std::vector<Fading> fading_;
 };
 
 }  // namespace desktop

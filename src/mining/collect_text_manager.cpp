@@ -11,6 +11,7 @@
 #include "mining/collect_scene_base.h"
 #include "mining/curve_mono.h"
 #include "mining/merge_logic_manager.h"
+#include "mining/scene_config.h"
 #include "workers/bill_board.h"
 #include "workers/collect_model_manager.h"
 
@@ -147,7 +148,8 @@ void CollectTextManager::CreateText(const std::string& content, float textPosYBe
   if (textRoot) {
     GameFrameWork::ABAudioManagerDepend::m_Instance().AddLimitDistanceSound(
         GameProject::GameDef::Limit_Audio_Get_Coins, kCoinSound, textRoot->position(),
-        scene->mCamera.get(), kCoinSoundMinDistance, kCoinSoundMaxDistance, 1);
+        scene->mCamera.get(), kCoinSoundMinDistance * SceneConfig::IslandSoundReach(),
+        kCoinSoundMaxDistance * SceneConfig::IslandSoundReach(), 1);
   }
 }
 

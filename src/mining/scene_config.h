@@ -62,6 +62,12 @@ float BuffForTransports();   // each delivery x this; time at the mine x this
 float BuffForOutPutValue();  // each delivery x this
 float BuffForTreasure();     // chest chance x this
 
+// How many times further than their own ranges the island's distance sounds carry (the ore
+// knocks at the mine, the coin flicks over the store house). The camera watches the island from
+// about 200 units away, and from 34 to 250 as it is pinched; their own ranges (ore: full to 13,
+// silent from 35; coins: 30 and 45) would leave both silent at every view but the nearest.
+constexpr float IslandSoundReach() { return 10; }
+
 // The workers' run effect: 1 normal, 2 boosted. Setting a new level hands it to every worker
 // once the bridge holds a scene.
 int GetRunnEffect();

@@ -319,7 +319,8 @@ void CollectWorkerBase::PlayMakeSound() {
   engine::Node* listener = mCurScene ? mCurScene->mCamera.get() : nullptr;
   GameFrameWork::ABAudioManagerDepend::m_Instance().AddLimitDistanceSound(
       GameProject::GameDef::Limit_Audio_work, kMakeSounds[pick], Position(), listener,
-      kMakeSoundMinDistance, kMakeSoundMaxDistance, 1);
+      kMakeSoundMinDistance * SceneConfig::IslandSoundReach(),
+      kMakeSoundMaxDistance * SceneConfig::IslandSoundReach(), 1);
 }
 
 void CollectWorkerBase::PlayRushSound() {

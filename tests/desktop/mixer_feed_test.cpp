@@ -6,8 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <memory>
 #include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/temp_folder.h"
 
 namespace desktop {
 namespace {
@@ -57,6 +64,7 @@ TEST_F(MixerFeedTest, EachVoiceHasAChannelUntilStopped) {
   EXPECT_EQ(feed->ChannelOf(1), -1);
   EXPECT_FALSE(feed->Sounding(1));
   feed->StopVoice(1);  // again, as for a voice that ended by itself: nothing
+  SDL_Delay(100);      // its fade plays out
   feed->StartVoice(3, Start(&tone));
   EXPECT_EQ(feed->ChannelOf(3), first) << "a freed channel serves again";
 }
@@ -115,6 +123,60 @@ TEST_F(MixerFeedTest, StartsThatSoundAndStartsThatDoNot) {
     feed->StopVoice(id);
     ++id;
   }
+}
+
+// What the device hears when the game changes its music, as the boost does when it starts and
+// ends: the playing loop stops and the next one starts. Recorded through SDL's disk driver, six
+// changes at whatever point of its wave the loop has reached. A loop cut off mid-wave would step
+// the output by up to its full height in one sample, which is heard as a click.
+TEST(MixerFeedOnDisk, StoppingALoopStepsTheOutputNoMoreThanTheLoopItself) {
+  engine::test_support::TempFolder folder;
+  const std::string file = folder.File("out.raw");
+  ::setenv("SDL_AUDIODRIVER", "disk", 1);
+  ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  engine::AudioClip loop;  // the music's loops peak at 0.42 of full scale
+  loop.rate = 44100;
+  loop.channels = 2;
+  for (int i = 0; i < 44100; ++i) {
+    const auto v = std::int16_t(0.42 * 32767 * std::sin(2 * M_PI * 220 * i / 44100.0));
+    loop.pcm.insert(loop.pcm.end(), {v, v});
+  }
+  constexpr float kMusicVolume = 0.7f;
+  constexpr int kChanges = 6;
+  {
+    std::string error;
+    std::unique_ptr<MixerFeed> feed = MixerFeed::Open(error);
+    ASSERT_TRUE(feed) << error;
+    engine::VoiceStart start;
+    start.clip = &loop;
+    start.loop = true;
+    start.volume = kMusicVolume;
+    feed->StartVoice(1, start);
+    for (engine::VoiceId id = 2; id <= kChanges + 1; ++id) {
+      SDL_Delay(137);
+      feed->StopVoice(id - 1);
+      feed->StartVoice(id, start);
+    }
+    SDL_Delay(150);
+  }
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+  std::vector<std::int16_t> left;
+  std::ifstream in(file, std::ios::binary);
+  for (std::int16_t frame[2]; in.read(reinterpret_cast<char*>(frame), sizeof frame);)
+    left.push_back(frame[0]);
+  ASSERT_GT(left.size(), 44100u / 2) << "half a second or more recorded";
+  int largest = 0;
+  std::size_t at = 0;
+  for (std::size_t i = 1; i < left.size(); ++i) {
+    const int step = std::abs(left[i] - left[i - 1]);
+    if (step > largest) largest = step, at = i;
+  }
+  // The loop's own largest step between two samples.
+  const double own = 0.42 * 32767 * kMusicVolume * 2 * M_PI * 220 / 44100;
+  std::printf("%zu frames recorded; largest step %d at %.3f s, the loop's own %.0f\n", left.size(),
+              largest, double(at) / 44100, own);
+  EXPECT_LT(largest, 1.5 * own);
 }
 
 }  // namespace

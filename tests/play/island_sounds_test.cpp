@@ -1,0 +1,72 @@
+// The island's own sounds at the default view: the ore knocks of a worker at the mine and the coin
+// flick of its delivery are heard, the knocks softer than the flick, both below the sounds of the
+// screens.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drive/harness.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/temp_folder.h"
+#include "framework/ab_audio_manager_depend.h"
+#include "framework/user_file_data.h"
+#include "merge/state/game_def.h"
+#include "support/log_guard.h"
+#include "support/play_game.h"
+
+namespace {
+
+constexpr double kClock = 1700000000;
+
+TEST(IslandSounds, TheMineAndTheDeliveriesAreHeardAtTheDefaultView) {
+  testing_support::LogGuard log;
+  engine::test_support::TempFolder folder;
+  drive::HarnessOptions options;
+  options.data_dir = folder.path();
+  options.package_dir = testing_support::PackageFolder();
+  options.clock = kClock;
+  auto boot = [&] {
+    auto game = std::make_unique<drive::Harness>(options);
+    std::string error;
+    EXPECT_TRUE(game->Start(error)) << error;
+    testing_support::RunUntilInGame(*game);
+    return game;
+  };
+  std::unique_ptr<drive::Harness> game = boot();
+  auto& save = GameFrameWork::UserFileData::GetInstance();
+  save.SetIntForKey("id_14", 50);
+  save.SetIntForKey("id_2_0", 6);
+  save.SetStringForKey("id_3_0", "11*1-10*0-10*0-10*0,10*0-10*0-10*0-10*0,10*0-10*0-10*0-10*0");
+  game.reset();
+  game = boot();
+  game->Wait(0.5);
+  const std::vector<drive::FoundNode> cells = game->Find("mergeroot/Stage");
+  ASSERT_FALSE(cells.empty());
+  const engine::Vec2 screen = game->options().screen;
+  game->Drag(cells.front().position, {screen.x * 0.5f, screen.y * 0.8f});
+
+  // The loudest each group plays over a whole round trip and a little more.
+  auto& audio = GameFrameWork::ABAudioManagerDepend::m_Instance();
+  float knocks = 0, coins = 0;
+  for (int frame = 0; frame < 60 * 30; ++frame) {
+    game->Frame();
+    auto loudest = [&](std::string_view group, float& most) {
+      for (const auto& sound : audio.mLimitContainerMap.at(std::string(group)).mSounds) {
+        if (const engine::AudioSource* source = sound.get()) most = std::max(most, source->volume);
+      }
+    };
+    loudest(GameProject::GameDef::Limit_Audio_work, knocks);
+    loudest(GameProject::GameDef::Limit_Audio_Get_Coins, coins);
+  }
+  std::printf("at the default view: ore knocks at %.2f, the delivery's coins at %.2f\n", knocks,
+              coins);
+  EXPECT_GT(knocks, 0.4f);
+  EXPECT_LT(knocks, coins);
+  EXPECT_GT(coins, 0.8f);
+}
+
+}  // namespace
