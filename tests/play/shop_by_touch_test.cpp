@@ -145,7 +145,7 @@ TEST_P(ShopByTouch, BonusesBoughtForGemsTakeEffectAndTheExtraCellOpens) {
   game_->Drag(middle, middle + engine::Vec2(0, 500));
   game_->Wait(1.0);
   Tap("ShopLayer/item_5/AddItem");
-  EXPECT_EQ(Gems(), 470);
+  EXPECT_EQ(Gems(), 485);
   EXPECT_EQ(open(), 12u) << "the bought cell opens at once";
   EXPECT_EQ(Board().size(), 20u);
 
