@@ -1,11 +1,12 @@
 // A new game played by touch for its first hour as a sensible person would, following the
 // tutorial's hints and paying no money: when the first merge comes, how long the tutorial takes,
 // how the level grows, and how long the player ever waits with nothing to do.
-// OREBRIGHT_PLAY_MINUTES sets a longer game, counted in minutes of play. OREBRIGHT_SESSION_MINUTES
-// splits it into sessions of that length after the tutorial, each followed by an absence of
-// OREBRIGHT_AWAY_MINUTES (100 unless set), every fifth of them a night of nine hours; the game pays
-// its offline earnings on each return. OREBRIGHT_NO_BONUSES keeps the player from buying bonuses.
-// The curve is printed a line per five minutes of play in the first hour, then per hour.
+// OREBRIGHT_PLAY_MINUTES sets a longer game, counted in minutes of play (60 unless set).
+// OREBRIGHT_SESSION_MINUTES splits it into sessions of that length after the tutorial, each
+// followed by an absence of OREBRIGHT_AWAY_MINUTES (100 unless set), every fifth of them a night of
+// nine hours; the game pays its offline earnings on each return. OREBRIGHT_NO_BONUSES keeps the
+// player from buying bonuses. The curve is printed a line per five minutes of play in the first
+// hour, then per hour.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -123,6 +124,15 @@ TEST(Balance, TheFirstHourOfANewGame) {
   std::printf("first merge after %.0f s; tutorial over after %.1f min\n", firstMerge, tutorial);
   double idleInTheHour = player.longest_idle();
 
+  const auto line = [&] {
+    MergeGlobalData& data = MergeGlobalData::GetInstance();
+    std::printf(
+        "%6.0f min  level %3d  coins %-8s  gems %4d  best worker %2d  cells %2d  bonuses %s  "
+        "shop buys %d  gold chests %d\n",
+        minutes(), data.GetMergeScenePlayerLevel(0), data.GetPlayerCoins().GetShowPrice().c_str(),
+        data.GetPlayDiamond(), static_cast<int>(data.GetCurMaxItem(0)), OpenCells(),
+        BonusLevels().c_str(), ShopPurchases(), player.gold_chests_bought());
+  };
   double nextLine = 5 * std::floor(minutes() / 5), sessionEnd = sessionMinutes;
   int absences = 0;
   std::size_t bonusesShown = 0;
@@ -131,13 +141,7 @@ TEST(Balance, TheFirstHourOfANewGame) {
       char name[32];
       std::snprintf(name, sizeof name, "minute%04.0f", minutes());
       Picture(game, name);
-      MergeGlobalData& data = MergeGlobalData::GetInstance();
-      std::printf(
-          "%6.0f min  level %3d  coins %-8s  gems %4d  best worker %2d  cells %2d  bonuses %s  "
-          "shop buys %d  gold chests %d\n",
-          minutes(), data.GetMergeScenePlayerLevel(0), data.GetPlayerCoins().GetShowPrice().c_str(),
-          data.GetPlayDiamond(), static_cast<int>(data.GetCurMaxItem(0)), OpenCells(),
-          BonusLevels().c_str(), ShopPurchases(), player.gold_chests_bought());
+      line();
       nextLine += nextLine < 60 ? 5 : 60;
     }
     if (sessionMinutes > 0 && minutes() >= sessionEnd) {
@@ -165,6 +169,7 @@ TEST(Balance, TheFirstHourOfANewGame) {
       std::printf("\n");
     }
   }
+  line();
   std::printf("longest wait with nothing to do in the first hour: %.0f s\n", idleInTheHour);
   std::printf("board grew after %.1f min; 20 cells after %.1f min\n", bigBoard, fullBoard);
   std::printf("absences %d, %.0f h away in all\n", absences, away / 3600);
