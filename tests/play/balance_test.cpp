@@ -145,6 +145,7 @@ TEST(Balance, TheFirstHourOfANewGame) {
       nextLine += nextLine < 60 ? 5 : 60;
     }
     if (sessionMinutes > 0 && minutes() >= sessionEnd) {
+      follower.CloseWhatIsInFront();  // the player answers what is open before leaving
       ++absences;
       const double gone = absences % kAbsencesADay == 0 ? kNightMinutes : awayMinutes;
       game.Away(gone * 60);
