@@ -166,7 +166,7 @@ TEST_P(ShopByTouch, ABonusAtItsTopLevelChargesNothing) {
   Tap("ShopLayer/item_2/AddItem");
   EXPECT_EQ(Gems(), 500);
   Tap("ShopLayer/item_6/AddItem");
-  EXPECT_EQ(Gems(), 460) << "the next step costs its price";
+  EXPECT_EQ(Gems(), 480) << "the next step costs its price";
   EXPECT_EQ(game_->Find("ShopLayer/item_6/lvstr").at(0).text, "LV 2/5");
 }
 
