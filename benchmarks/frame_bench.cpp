@@ -3,65 +3,18 @@
 // millisecond and allocate nothing once the scene has settled.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <deque>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "allocation_count.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/motion_types.h"
 #include "engine/motion/tween.h"
 #include "engine/motion/tween_system.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
-
-// --- Every allocation of the process is counted.
-
-namespace {
-std::atomic<std::size_t> g_allocations{0};
-
-void* Allocate(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* AllocateAligned(std::size_t size, std::align_val_t align) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  const std::size_t a = static_cast<std::size_t>(align);
-  if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return Allocate(size);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-  return operator new(size, tag);
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-  return AllocateAligned(size, align);
-}
-void* operator new[](std::size_t size, std::align_val_t align) {
-  return AllocateAligned(size, align);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -185,9 +138,9 @@ void FrameStep(benchmark::State& state) {
   auto scene = std::make_unique<BusyScene>();
   World& world = scene->world;
   for (int i = 0; i < 120; ++i) world.Step(kFrame);  // settle: first starts, slots, buffers
-  const std::size_t before = g_allocations.load();
+  const std::size_t before = bench::Allocations();
   for (auto _ : state) world.Step(kFrame);
-  const std::size_t allocations = g_allocations.load() - before;
+  const std::size_t allocations = bench::Allocations() - before;
   state.counters["allocations_per_frame"] = benchmark::Counter(
       static_cast<double>(allocations) / static_cast<double>(state.iterations()));
   state.counters["nodes"] = static_cast<double>(world.live_node_count());

@@ -75,6 +75,7 @@ void GameRun::OpenGame() {
   GameFrameWork::ABManagerDepend::GetInstance().Realease(
       GameFrameWork::SysDefine::MERGE_LOADING_PATH_DEFAULT, true, true);
   state.IfInGame = true;
+  engine::LogInfo("The game is in front of the player");
 }
 
 void GameRun::Update(float dt) {

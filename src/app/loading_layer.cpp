@@ -138,6 +138,11 @@ void LoadingLayer::Update(float dt) {
   }
 }
 
+float LoadingLayer::Pace(float seconds) {
+  _due += seconds;
+  return _due - _LoadingTime;
+}
+
 float LoadingLayer::fill() const {
   const engine::Image* bar = gamebar.get();
   return bar ? bar->fill_amount : 0.0f;
@@ -171,6 +176,7 @@ engine::Routine LoadingLayer::LoadRres() {
     co_await NextFrame();
   }
   SetFill(0.3f);
+  _due = _LoadingTime;
 
   // 2. The screens, their fonts and the board's effects.
   LoadMulti("model_texture");
@@ -181,12 +187,12 @@ engine::Routine LoadingLayer::LoadRres() {
   LoadMulti("merge_ui_1");
   if (state.IfNewPlayerGuide) LoadMulti("merge_guide");
   FillTo(0.5f, kStepFill);
-  co_await Seconds(kStepFill);
+  if (const float wait = Pace(kStepFill); wait > 0) co_await Seconds(wait);
 
   // 3. The board's items.
   LoadMulti("merge_worker_preb");
   FillTo(0.6f, kStepFill);
-  co_await Seconds(kStepFill);
+  if (const float wait = Pace(kStepFill); wait > 0) co_await Seconds(wait);
 
   // 4. Music, then sounds.
   ABAudioManagerDepend& audio = ABAudioManagerDepend::m_Instance();
@@ -202,7 +208,7 @@ engine::Routine LoadingLayer::LoadRres() {
     while (ABAudioManagerDepend::BetaForSoundFlag) co_await NextFrame();
     curSoundRate += perSoundRate;
     FillTo(curSoundRate, kTickFill);
-    co_await Seconds(kTickFill);
+    if (const float wait = Pace(kTickFill); wait > 0) co_await Seconds(wait);
   }
 
   // 5. The scene's effects.
@@ -212,14 +218,14 @@ engine::Routine LoadingLayer::LoadRres() {
     for (std::string_view bundle : step) LoadSingle(bundle);
     curRate += perRate;
     FillTo(curRate, kTickFill);
-    co_await Seconds(kTickFill);
+    if (const float wait = Pace(kTickFill); wait > 0) co_await Seconds(wait);
   }
 
   // 6. The worker and chest models and the hint finger.
   float curModelRate = 0.8086957f;
   const float perModelRate = 0.008695653f;
   FillTo(curModelRate, kTickFill);
-  co_await Seconds(kTickFill);
+  if (const float wait = Pace(kTickFill); wait > 0) co_await Seconds(wait);
   std::vector<std::string> models;
   for (int i = 1; i <= kWorkerModels; ++i)
     models.push_back("collect_model/worker" + std::to_string(i));
@@ -230,7 +236,7 @@ engine::Routine LoadingLayer::LoadRres() {
     LoadSingle(model);
     curModelRate += perModelRate;
     FillTo(curModelRate, kTickFill);
-    co_await Seconds(kTickFill);
+    if (const float wait = Pace(kTickFill); wait > 0) co_await Seconds(wait);
   }
 
   // 7. The scene start-up: the scene camera and input are bound, then the main loop's own
@@ -243,7 +249,7 @@ engine::Routine LoadingLayer::LoadRres() {
     co_return;
   }
   FillTo(1, kTickFill);
-  co_await Seconds(kTickFill);
+  if (const float wait = Pace(kTickFill); wait > 0) co_await Seconds(wait);
 
   // 8. The screen stays at least its minimum time.
   if (_LoadingTime < _loadingMaxTime) co_await Seconds(_loadingMaxTime - _LoadingTime);

@@ -30,6 +30,10 @@ class LoadingLayer : public engine::Component {
 
  private:
   engine::Routine LoadRres();
+  // Moves the steps' own timeline on by `seconds` and gives how long the screen has to wait for
+  // it (<= 0: at once). The steps follow the time the screen has been up, not a count of frames:
+  // a slow frame lets the steps that fell due meanwhile run in the next one.
+  float Pace(float seconds);
   // Starts a tween of the bar's fill to `to` over `seconds`.
   void FillTo(float to, float seconds);
   void SetFill(float value);
@@ -38,6 +42,7 @@ class LoadingLayer : public engine::Component {
   engine::Ref<engine::Text> progressText;
   engine::Ref<engine::Node> name_;
   bool started_ = false;
+  float _due = 0;  // when the steps so far were due, in seconds of the screen's time
 };
 
 }  // namespace GameProject

@@ -3,8 +3,15 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
 #include <thread>
 
 #include "desktop/mixer_feed.h"
@@ -20,6 +27,25 @@ namespace {
 
 using Clock = FramePacer::Clock;
 constexpr int kStatsFrames = 120;
+constexpr float kGameStep = 1.0f / 60;
+
+// Seconds since the process began, as the system counts them (to a hundredth); < 0 when unknown.
+double SecondsSinceLaunch() {
+  std::ifstream stat("/proc/self/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // The fields after the name, which stands in parentheses; the start time is the 22nd field.
+  const std::size_t close = text.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(text.substr(close + 2));
+  std::string field;
+  for (int number = 3; number < 22; ++number) fields >> field;
+  long long ticks = 0;
+  if (!(fields >> ticks)) return -1;
+  timespec now{};
+  ::clock_gettime(CLOCK_BOOTTIME, &now);
+  return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9 -
+         static_cast<double>(ticks) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
 
 }  // namespace
 
@@ -33,13 +59,20 @@ FrameLoop::FrameLoop(const RunParts& parts)
                    bridge.DeliverAnswers(world.time());
                  }) {}
 
+double FrameLoop::WallClock() const {
+  return parts_.options.game_speed > 1 ? game_clock_ : LocalWallClock();
+}
+
 void FrameLoop::Run() {
   engine::World& world = parts_.world;
+  const int speed = parts_.options.game_speed;
+  game_clock_ = LocalWallClock();
   // The first frame after a start or a pause steps as long as a frame.
   Clock::time_point last_start = Clock::now() - FramePacer::kPeriod;
   while (true) {
     const Clock::time_point start = Clock::now();
-    const float dt = std::chrono::duration<float>(start - last_start).count();
+    const float dt =
+        speed > 1 ? kGameStep : std::chrono::duration<float>(start - last_start).count();
     last_start = start;
 
     parts_.bridge.DeliverAnswers(world.time());
@@ -47,26 +80,39 @@ void FrameLoop::Run() {
     router_.BeginFrame(input_);
     if (!DeliverEvents()) return;
     if (parts_.window.Away()) {
-      lifecycle_.Minimise(LocalWallClock());
+      lifecycle_.Minimise(WallClock());
       router_.CancelAll();
       if (parts_.sound) parts_.sound->SetPaused(true);
       if (!WaitWhileAway()) return;
       if (parts_.sound) parts_.sound->SetPaused(false);
-      lifecycle_.Restore(LocalWallClock());
+      lifecycle_.Restore(WallClock());
       pacer_.Reset();
       last_start = Clock::now() - FramePacer::kPeriod;
       continue;
     }
 
-    lifecycle_.BeginFrame(LocalWallClock());
-    parts_.app.BeforeStep(world);
-    world.Step(dt);
-    if (parts_.app.QuitRequested()) return;
-    world.System<engine::AudioSystem>().Flush();
+    // A faster game plays whole steps on its own clock; the frame's events reach the first.
+    for (int step = 0; step < speed; ++step) {
+      if (step > 0) {
+        parts_.bridge.DeliverAnswers(world.time());
+        input_.BeginFrame();
+      }
+      game_clock_ += kGameStep;
+      lifecycle_.BeginFrame(WallClock());
+      parts_.app.BeforeStep(world);
+      world.Step(dt);
+      if (parts_.app.QuitRequested()) return;
+      world.System<engine::AudioSystem>().Flush();
+    }
     int width = 0, height = 0;
     parts_.window.DrawableSize(width, height);
     const PaintStats paint = parts_.painter.Paint(world, parts_.window.DrawableLetterbox(), height);
     parts_.window.Swap();
+    if (parts_.options.frame_stats && !painted_) {
+      engine::LogInfo(fmt::format("the first frame is on the screen {:.2f} s after launch",
+                                  SecondsSinceLaunch()));
+    }
+    painted_ = true;
 
     const Clock::time_point done = Clock::now();
     if (parts_.options.frame_stats) stats_.Add(done - start, paint);

@@ -4,7 +4,8 @@
 // Each frame: plug-in answers; touches and keys; pause and resume (while the window is away the
 // game sleeps in the event queue, using no CPU); the wall clock, read once; App::BeforeStep,
 // World::Step and the sound's flush; painting and the swap; then a wait that holds the game to
-// 60 frames a second.
+// 60 frames a second. With a game speed of N, each frame plays N steps of a 60th of a second on
+// a clock of the game's own that starts at the wall clock's reading, for measuring long runs.
 #include "desktop/frame_pacer.h"
 #include "desktop/input_router.h"
 #include "desktop/lifecycle.h"
@@ -56,6 +57,8 @@ class FrameLoop {
   bool DeliverEvents();
   // Sleeps in the event queue until the window is back; false on the quit event.
   bool WaitWhileAway();
+  // The local wall clock, or the game's own clock when it plays faster.
+  double WallClock() const;
 
   RunParts parts_;
   engine::Input& input_;
@@ -63,6 +66,8 @@ class FrameLoop {
   Lifecycle lifecycle_;
   FramePacer pacer_;
   Stats stats_;
+  double game_clock_ = 0;
+  bool painted_ = false;
 };
 
 }  // namespace desktop

@@ -13,6 +13,7 @@ struct HostOptions {
   std::string package_dir;          // the baked content
   bool demo = false;                // a small test scene instead of the game
   bool frame_stats = false;         // logs the time frames take, every few seconds
+  int game_speed = 1;               // steps of a 60th of a second played in each painted frame
 };
 
 // What parsing decided: run with the options, or leave at once with an exit code (0 after

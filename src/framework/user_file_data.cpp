@@ -154,6 +154,15 @@ std::string UserFileData::GetStringForKey(std::string_view key, std::string_view
   return key_values_.GetString(key, defValue);
 }
 
+void UserFileData::GetStringForKey(std::string_view key, std::string_view defValue,
+                                   std::string& out) {
+  if (const Entry* entry = Find(key)) {
+    out.assign(entry->text);
+  } else {
+    out = key_values_.GetString(key, defValue);
+  }
+}
+
 std::optional<std::string> UserFileData::GetSavedText(std::string_view key) {
   if (const Entry* entry = Find(key)) return entry->text;
   if (key_values_.HasKey(key)) return key_values_.GetString(key);

@@ -41,6 +41,8 @@ class UserFileData {
   double GetDoubleForKey(std::string_view key, double defVaule);
   bool GetBoolForKey(std::string_view key, bool defVaule);
   std::string GetStringForKey(std::string_view key, std::string_view defValue);
+  // The same into `out`, reusing its storage: for what is read every frame.
+  void GetStringForKey(std::string_view key, std::string_view defValue, std::string& out);
   // The saved text of a key as the save file holds it (a truth value reads "True" or "False"),
   // or nothing when the key was never saved.
   std::optional<std::string> GetSavedText(std::string_view key);

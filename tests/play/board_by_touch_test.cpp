@@ -235,6 +235,37 @@ TEST_P(BoardByTouch, ABoxFallingWhenTheGameGoesAwayStillLandsAndOpens) {
   EXPECT_GE(Board().at(box), 1) << "the box opened and left a worker";
 }
 
+// A board hidden for a moment while a box falls (its animator starts over when shown again)
+// must still see the box land, or the box stays closed for good.
+TEST_P(BoardByTouch, ABoxFallingWhileTheBoardIsHiddenStillLandsAndOpens) {
+  StartWith(6, "11*3-10*0-10*0-10*0,10*0-10*0-10*0-10*0,10*0-10*0-0*0-0*0");
+  const auto falling = [&] {
+    const std::string saved = game_->SavedValue("id_3_0").value_or("");
+    const std::size_t at = saved.find("17*");
+    if (at == std::string::npos) return -1;
+    return static_cast<int>(std::count(saved.begin(), saved.begin() + at, ',') +
+                            std::count(saved.begin(), saved.begin() + at, '-'));
+  };
+  int box = -1;
+  for (int frame = 0; frame < 60 * 300 && box < 0; ++frame) {
+    game_->Frame();
+    box = falling();
+  }
+  ASSERT_GE(box, 0) << "a box falls within five minutes";
+  engine::Node* board = nullptr;
+  for (engine::Node* root : game_->world().roots()) {
+    if (board == nullptr) board = root->FindDescendant("mergeroot");
+  }
+  ASSERT_NE(board, nullptr);
+  board->SetActive(false);
+  game_->Frame();
+  board->SetActive(true);
+  game_->Wait(2.0);
+  game_->Tap(Cell(box));
+  game_->Wait(1.0);
+  EXPECT_GE(Board().at(box), 1) << "the box opened and left a worker";
+}
+
 TEST_P(BoardByTouch, CellsOpenAndTheBoardGrowsOnTheLevelUpAndShopMessages) {
   // Level 12 has eleven cells open: a merge reaches level 13 and the twelfth.
   StartWith(12, "10*0-11*9-11*9-10*0,10*0-10*0-10*0-10*0,10*0-10*0-10*0-0*0", 429);

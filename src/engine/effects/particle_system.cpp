@@ -22,7 +22,9 @@ void ParticleSystem::ForEach(bool with_children, Fn&& fn) {
     fn(*this);
     return;
   }
-  std::vector<ParticleSystem*> systems;
+  // Reused, so that starting an effect allocates nothing once its tree was seen.
+  static thread_local std::vector<ParticleSystem*> systems;
+  systems.clear();
   node().GetComponentsInChildren(systems);
   for (ParticleSystem* system : systems) fn(*system);
 }

@@ -7,7 +7,7 @@ namespace engine {
 const void* AssetIndex::FindRaw(std::type_index type, std::string_view name) const {
   auto by_type = entries_.find(type);
   if (by_type == entries_.end()) return nullptr;
-  auto it = by_type->second.find(std::string(name));
+  auto it = by_type->second.find(name);
   if (it == by_type->second.end() || it->second.empty()) return nullptr;
   return it->second.front().asset;
 }

@@ -2,6 +2,7 @@
 // The assets of every loaded bundle, by type and name, for instantiation and lookups.
 // Whoever loads a bundle adds its assets under the bundle's key and removes them when it unloads
 // it; a name found in several bundles resolves to the one added first.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -36,7 +37,15 @@ class AssetIndex {
     std::string bundle;
     const void* asset;
   };
-  std::unordered_map<std::type_index, std::unordered_map<std::string, std::vector<Entry>>> entries_;
+  // Looked up by a view of the name, so that a lookup builds no string.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>()(name);
+    }
+  };
+  using ByName = std::unordered_map<std::string, std::vector<Entry>, NameHash, std::equal_to<>>;
+  std::unordered_map<std::type_index, ByName> entries_;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@ Node& World::NewDetachedNode(std::string name, Node* parent) {
   Register(node);
   slots_[node.id_.slot].node = std::move(owned);
   ++live_nodes_;
+  ++made_nodes_;
   if (parent) {
     node.parent_ = parent;
     parent->children_.push_back(&node);

@@ -143,9 +143,19 @@ void Node::UpdateActiveInHierarchy(bool parent_active) {
   } else {
     for (size_t i = 0; i < components_.size(); ++i) world_->DeactivateComponent(*components_[i]);
   }
-  // Children may be re-parented by handlers: walk a copy.
-  std::vector<Node*> children = children_;
-  for (Node* c : children) {
+  // Children may be re-parented by handlers: walk a copy, kept on the world's stack of them so
+  // that switching a tree on and off allocates nothing once it was seen.
+  std::vector<Node*>& copies = world_->child_copies_;
+  const std::size_t begin = copies.size();
+  copies.insert(copies.end(), children_.begin(), children_.end());
+  const std::size_t end = copies.size();
+  struct Trim {
+    std::vector<Node*>& copies;
+    std::size_t begin;
+    ~Trim() { copies.resize(begin); }
+  } trim{copies, begin};
+  for (std::size_t i = begin; i < end; ++i) {
+    Node* c = copies[i];
     if (c->parent_ == this && !c->destroyed()) c->UpdateActiveInHierarchy(active_in_hierarchy_);
   }
 }

@@ -75,6 +75,8 @@ class World {
   // Destroys every root not kept across scenes (used when another scene is loaded).
   void DestroySceneRoots();
   std::size_t live_node_count() const { return live_nodes_; }
+  // Nodes made since the world began, destroyed ones included.
+  std::uint64_t made_node_count() const { return made_nodes_; }
 
   // --- Layers: names given by the content ("ChestBox") map to bit indices 0..31.
   int LayerIndex(std::string_view name);
@@ -162,6 +164,8 @@ class World {
   std::vector<SystemEntry> systems_;
   std::vector<std::string> layer_names_;
   std::size_t live_nodes_ = 0;
+  std::uint64_t made_nodes_ = 0;
+  std::vector<Node*> child_copies_;  // Node::UpdateActiveInHierarchy's copies of children lists
   std::uint64_t next_creation_order_ = 1;
   RoutineId next_routine_id_ = 1;
   double time_ = 0;

@@ -51,8 +51,13 @@ PointerSystem::PointerSystem(World& world) : world_(world), raycaster_(world) {
 template <class I, class Fn>
 void PointerSystem::Send(Node* node, Fn&& fn) {
   if (!node || node->destroyed() || !node->active_in_hierarchy()) return;
-  std::vector<Component*> targets;
+  // The outermost event reuses one list, so that a frame's events allocate nothing; an event
+  // sent from inside a handler has a list of its own.
+  std::vector<Component*> nested;
+  std::vector<Component*>& targets = sending_ ? nested : targets_;
+  targets.clear();
   for (const auto& c : node->components()) targets.push_back(c.get());
+  ++sending_;
   for (Component* c : targets) {
     if (!c->active_and_enabled()) continue;
     I* handler = dynamic_cast<I*>(c);
@@ -64,6 +69,7 @@ void PointerSystem::Send(Node* node, Fn&& fn) {
       LogError("exception in a pointer event of " + type + " on " + node->name() + ": " + e.what());
     }
   }
+  --sending_;
   raycaster_.Invalidate();  // the handler may have changed what lies where
 }
 

@@ -67,6 +67,8 @@ class PointerSystem : public FrameSystem {
   CanvasRaycaster raycaster_;
   std::vector<FingerState> fingers_;
   Ref<Node> selected_;
+  std::vector<Component*> targets_;  // of the event being sent
+  int sending_ = 0;                  // events being sent, one inside another
 };
 
 }  // namespace engine

@@ -373,8 +373,10 @@ void MergeBaseItem::Update(float dt) {
 
 void MergeBaseItem::StepBox(float dt) {
   engine::Animator* box = _boxAnimator.get();
-  if (box != nullptr && box->active_and_enabled() && box->CurrentStateIs("fall") &&
-      box->normalized_time() > 1 && !ifBoxIdle && _curTile != nullptr) {
+  // A box lands when its fall ends, or when its animator left the fall without ending it: a
+  // hidden board starts its animators over, and a box that waited for its fall would never open.
+  if (box != nullptr && box->active_and_enabled() && !ifBoxIdle && _curTile != nullptr &&
+      (!box->CurrentStateIs("fall") || box->normalized_time() > 1)) {
     _curTile->ItemState = _boxType == 1 ? State::BOX_IDLE_SHOP : State::BOX_IDLE;
     SetPosZ(kDefaultZ);
     ifBoxIdle = true;

@@ -157,12 +157,29 @@ bool MergeGlobalData::IfMapIsMin(int scene) const {
 }
 
 int MergeGlobalData::GetNullItemTile() const {
+  // The bottom bar asks every frame: the board is read again only when its saved text, its
+  // shape or its open cells changed.
+  EmptyCellCount& last = _emptyCells;
+  Save().GetStringForKey(Key(MergeDef::MAP_DATA, CurSceneIndex), "", last.reading);
+  const LogicGrid* grid = &GetMapLogicIndex(CurSceneIndex);
+  const int openCells = GetMergeSceneTileCount(CurSceneIndex);
+  if (last.scene == CurSceneIndex && last.grid == grid && last.openCells == openCells &&
+      last.text == last.reading) {
+    return last.count;
+  }
   int empty = 0;
-  for (const auto& row : GetMapData(CurSceneIndex)) {
+  const MapData rows =
+      last.reading.empty() ? DefaultMapData(*grid) : ParseMapData(last.reading, *grid, openCells);
+  for (const auto& row : rows) {
     for (const MapDataKey& cell : row) {
       if (cell.state == MergeItemState::NO_ITEM) ++empty;
     }
   }
+  last.text = last.reading;
+  last.scene = CurSceneIndex;
+  last.grid = grid;
+  last.openCells = openCells;
+  last.count = empty;
   return empty;
 }
 

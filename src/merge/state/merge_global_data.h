@@ -229,6 +229,16 @@ class MergeGlobalData {
   float _advancePackUpdateTime = 0;
   PurchaseQueue _iapSuccess;
   PurchaseQueue _iapRestore;
+  // GetNullItemTile's last count and what it was counted from.
+  struct EmptyCellCount {
+    std::string text;
+    std::string reading;  // the saved text read now, kept for its storage
+    int scene = -1;
+    const LogicGrid* grid = nullptr;
+    int openCells = -1;
+    int count = 0;
+  };
+  mutable EmptyCellCount _emptyCells;
 };
 
 }  // namespace GameProject

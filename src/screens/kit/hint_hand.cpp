@@ -19,11 +19,11 @@ constexpr float kSlideSeconds = 1;
 // Puts a picture of the hands' atlas on the hand.
 std::function<void()> SpriteSwap(engine::Node& hand, const char* sprite) {
   engine::Image* image = hand.GetComponent<engine::Image>();
-  return [image, sprite] {
-    if (image == nullptr) return;
-    image->sprite = GameFrameWork::ResourcesMgr::GetInstance().LoadSpResource(
-        "merge_ui_tex", "game_mergetex_1", sprite, false, true, false);
-  };
+  if (image == nullptr) return [] {};
+  // Looked up once: the loop swaps the two pictures for as long as the hand shows.
+  const engine::SpriteData* picture = GameFrameWork::ResourcesMgr::GetInstance().LoadSpResource(
+      "merge_ui_tex", "game_mergetex_1", sprite, false, true, false);
+  return [image, picture] { image->sprite = picture; };
 }
 
 }  // namespace
