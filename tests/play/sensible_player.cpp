@@ -33,7 +33,7 @@ const PopupButtons kPopupButtons[] = {
     {"RoleDetialLayer", {"okbt"}},
     {"LevelUpLayer", {"okbt"}},
     {"GameboxLayer", {"getbt"}},
-    {"AskChestOpenLayer", {"okbt", "cancelbt"}},  // free, by a video, or for gems it has
+    {"AskChestOpenLayer", {}},  // free or by a video; for gems only with gems to spare
     {"StarterPackLayer", {"nobt"}},
     {"AdvancePackLayer", {"nobt"}},
     {"NomoreGemsLayer", {"nobt"}},
@@ -49,6 +49,34 @@ constexpr int kChestSlots = 6;
 constexpr double kChestLookSeconds = 3;
 constexpr double kBoostLookSeconds = 20;
 constexpr double kShopLookSeconds = 15;
+// What the gold chest's question asks in gems.
+constexpr int kGoldChestGems = 10;
+// The bonus kinds in the order the player prefers them when two steps cost the same: a cell
+// first, then what raises the coins, then boxes and chests.
+constexpr GameProject::GameDef::BonusType kBonusPreference[] = {
+    GameProject::GameDef::Bonus_5, GameProject::GameDef::Bonus_6, GameProject::GameDef::Bonus_4,
+    GameProject::GameDef::Bonus_2, GameProject::GameDef::Bonus_3, GameProject::GameDef::Bonus_7,
+    GameProject::GameDef::Bonus_8};
+constexpr int kTopBonusLevel = 5;
+// Workers bought in one visit of the shop at most, while there is room and money.
+constexpr int kShopBuysAVisit = 6;
+// How long the player waits for the shop's rows to show.
+constexpr double kShopRowsSeconds = 3;
+// The tutorial opens the bonus list at this step.
+constexpr int kBonusStep = 20;
+// How far from the middle of the bonus list a row's button is still inside the list's window.
+constexpr float kBonusListReach = 500;
+
+// Coins a second of the workers at work, without the boost.
+double WorkingOutput(const std::vector<SensiblePlayer::Cell>& board) {
+  double sum = 0;
+  for (const SensiblePlayer::Cell& cell : board) {
+    if (cell.state != State::WORK || !GameProject::GameDef::IsItemLevel(cell.level)) continue;
+    sum += MergeGlobalData::GetInstance().GetVideoBounsDragonOutPut(
+        kScene, static_cast<GameProject::GameDef::MergeItemType>(cell.level));
+  }
+  return sum;
+}
 
 bool Idle(State s) { return s == State::IDLE || s == State::IDLE_SHOW; }
 
@@ -89,6 +117,10 @@ bool SensiblePlayer::ClosePopup() {
   for (const PopupButtons& popup : kPopupButtons) {
     if (game_.Find(popup.form).empty()) continue;
     if (!MergeGlobalData::GetInstance().CanClick) return true;  // still opening or closing
+    if (std::string(popup.form) == "AskChestOpenLayer") {
+      AnswerTheChest();
+      return true;
+    }
     for (const char* button : popup.buttons) {
       if (TapFirst(std::string(popup.form) + "/" + button)) break;
     }
@@ -102,15 +134,122 @@ bool SensiblePlayer::ClosePopup() {
   return false;  // what the player sees is the board, whatever the screen-in-front index says
 }
 
+bool SensiblePlayer::AnswerTheChest() {
+  // The gold chest shows its price in gems; the others open free or by a video.
+  const bool costsGems = !game_.Find("AskChestOpenLayer/droot").empty();
+  bool open = true;
+  if (costsGems) {
+    const int gems = MergeGlobalData::GetInstance().GetPlayDiamond();
+    const int next = buy_bonuses ? NextBonusPrice() : -1;
+    const int spare = next < 0 ? gems : gems - next;
+    open = gems >= kGoldChestGems && spare >= kGoldChestGems;
+  }
+  if (!TapFirst(open ? "AskChestOpenLayer/okbt" : "AskChestOpenLayer/cancelbt")) return false;
+  if (open && costsGems) ++gold_chests_bought_;
+  return true;
+}
+
+int SensiblePlayer::NextBonusPrice() const {
+  const MergeGlobalData& data = MergeGlobalData::GetInstance();
+  if (data.GetBonusLevel(GameProject::GameDef::Bonus_5) < kTopBonusLevel) {
+    return data.GetBonusPrice(GameProject::GameDef::Bonus_5);
+  }
+  int cheapest = -1;
+  for (GameProject::GameDef::BonusType kind : kBonusPreference) {
+    if (data.GetBonusLevel(kind) >= kTopBonusLevel) continue;
+    const int price = data.GetBonusPrice(kind);
+    if (cheapest < 0 || price < cheapest) cheapest = price;
+  }
+  return cheapest;
+}
+
+int SensiblePlayer::WantedBonus() const {
+  const MergeGlobalData& data = MergeGlobalData::GetInstance();
+  if (!buy_bonuses || data.GetNewPlayerGuide() < kBonusStep) return 0;
+  for (GameProject::GameDef::BonusType kind : kBonusPreference) {
+    if (data.GetBonusLevel(kind) < kTopBonusLevel && data.GetBonusPrice(kind) == 0) return kind;
+  }
+  // A place on the board first, saving for it: every other bonus works through what stands there.
+  if (data.GetBonusLevel(GameProject::GameDef::Bonus_5) < kTopBonusLevel) {
+    return data.GetPlayDiamond() >= data.GetBonusPrice(GameProject::GameDef::Bonus_5)
+               ? GameProject::GameDef::Bonus_5
+               : 0;
+  }
+  const int price = NextBonusPrice();
+  if (price < 0 || data.GetPlayDiamond() < price) return 0;
+  for (GameProject::GameDef::BonusType kind : kBonusPreference) {
+    if (data.GetBonusLevel(kind) < kTopBonusLevel && data.GetBonusPrice(kind) == price) return kind;
+  }
+  return 0;
+}
+
+bool SensiblePlayer::BuyABonus(int kind) {
+  if (!TapFirst("ShopLayer/bonusbt")) return false;
+  game_.Wait(0.5);
+  MergeGlobalData& data = MergeGlobalData::GetInstance();
+  const auto type = static_cast<GameProject::GameDef::BonusType>(kind);
+  const std::string button = "ShopLayer/bounsscroll/item_" + std::to_string(kind) + "/AddItem";
+  bool bought = false;
+  for (int attempt = 0; attempt < 6 && !bought; ++attempt) {
+    const std::vector<drive::FoundNode> list = game_.Find("ShopLayer/bounsscroll");
+    if (list.empty()) break;
+    const engine::Vec2 middle = list.front().position;
+    const std::vector<drive::FoundNode> row = game_.Find(button);
+    if (!row.empty() && std::abs(row.front().position.y - middle.y) < kBonusListReach) {
+      BonusBought step;
+      const std::vector<Cell> board = Board();
+      step.clock = game_.wall_clock();
+      step.kind = kind;
+      step.gems = data.GetBonusPrice(type);
+      step.workingBefore = WorkingOutput(board);
+      step.boardOutput = data.GetMapAllItemOutput(kScene);
+      const int level = data.GetBonusLevel(type);
+      game_.Tap(row.front().position);
+      ++touches_;
+      bought = data.GetBonusLevel(type) > level;
+      if (bought) {
+        step.level = data.GetBonusLevel(type);
+        step.workingAfter = WorkingOutput(board);
+        bonuses_bought_.push_back(step);
+      }
+      break;
+    }
+    // Rows not made yet lie below the window; a row outside it is scrolled towards the middle
+    // (the list glides on after the finger, about as far again).
+    const float by = row.empty()
+                         ? (attempt < 3 ? 300.0f : -300.0f)
+                         : std::clamp((middle.y - row.front().position.y) / 2, -300.0f, 300.0f);
+    game_.Drag(middle, middle + engine::Vec2{0, by});
+    ++touches_;
+    game_.Wait(0.8);
+  }
+  TapFirst("ShopLayer/itembt");
+  game_.Wait(0.3);
+  return bought;
+}
+
 bool SensiblePlayer::BuyInTheShop() {
-  if (bought_in_shop_) return false;  // one worker a visit
+  if (const int kind = WantedBonus(); kind != 0 && BuyABonus(kind)) return true;
+  if (bought_in_shop_ >= kShopBuysAVisit) return false;
   MergeGlobalData& data = MergeGlobalData::GetInstance();
   if (data.GetNullItemTile() == 0) return false;
-  for (int level = data.CanBuyItem(); level >= GameProject::GameDef::LV_1; --level) {
+  // The best worker the shop sells, or the one below it once the best has grown too dear.
+  const int top = data.CanBuyItem();
+  for (int level = top; level >= std::max<int>(GameProject::GameDef::LV_1, top - 1); --level) {
     const auto type = static_cast<GameProject::GameDef::MergeItemType>(level);
     if (data.GetPlayerCoins() < data.GetShopItemPrice(type, kScene)) continue;
-    if (!TapFirst("ShopLayer/item_" + std::to_string(level) + "/AddItem")) continue;
-    bought_in_shop_ = true;
+    const std::vector<drive::FoundNode> row =
+        game_.Find("ShopLayer/item_" + std::to_string(level) + "/AddItem");
+    if (row.empty()) continue;
+    // The rows grow in after the shop opens; the player waits for them a little.
+    if (!std::isfinite(row.front().position.x) || !std::isfinite(row.front().position.y)) {
+      return game_.wall_clock() < shop_opened_ + kShopRowsSeconds;
+    }
+    const int before = data.GetShopItemBuyCount(type, kScene);
+    game_.Tap(row.front().position);
+    ++touches_;
+    if (data.GetShopItemBuyCount(type, kScene) == before) return false;
+    ++bought_in_shop_;
     return true;
   }
   return false;
@@ -146,11 +285,11 @@ bool SensiblePlayer::VisitTheShop(const std::vector<Cell>& board) {
   const bool room = std::any_of(board.begin(), board.end(),
                                 [](const Cell& c) { return c.state == State::NO_ITEM; });
   const auto type = static_cast<GameProject::GameDef::MergeItemType>(top);
-  if (top < GameProject::GameDef::LV_2 || !room ||
-      data.GetPlayerCoins() < data.GetShopItemPrice(type, kScene)) {
-    return false;
-  }
-  bought_in_shop_ = false;
+  const bool worker = top >= GameProject::GameDef::LV_2 && room &&
+                      data.GetPlayerCoins() >= data.GetShopItemPrice(type, kScene);
+  if (!worker && WantedBonus() == 0) return false;
+  bought_in_shop_ = 0;
+  shop_opened_ = game_.wall_clock();
   return TapFirst("GameBottomLayer/shopbt");
 }
 
@@ -222,7 +361,10 @@ bool SensiblePlayer::SendToTheMine(const std::vector<Cell>& board) {
   return true;
 }
 
+void SensiblePlayer::NoteBusy() { last_busy_ = game_.wall_clock(); }
+
 std::string SensiblePlayer::Act() {
+  if (last_busy_ < 0) NoteBusy();
   std::string did;
   if (ClosePopup()) {
     did = "popup";
@@ -245,6 +387,11 @@ std::string SensiblePlayer::Act() {
     } else if (SendToTheMine(board)) {
       did = "to the mine";
     }
+  }
+  if (!did.empty() && did != "popup") {
+    NoteBusy();
+  } else {
+    longest_idle_ = std::max(longest_idle_, game_.wall_clock() - last_busy_);
   }
   game_.Wait(kThinkSeconds);
   return did;

@@ -1,10 +1,12 @@
 #pragma once
 // A player for the whole-game tests who plays by touch as a sensible person would: answers what
 // pops up with its own button (taking free videos and free chests), opens boxes, merges the
-// lowest pair first, calls a worker back when it has a partner, buys the best worker the shop
-// sells while there is room and money, else quick-buys, taps chests in the scene, takes the boost
-// for a video, and sends lone workers to the mine. It pays no money. It reads the board from the
-// game's own state; every move it makes is a touch through the real hit test.
+// lowest pair first, calls a worker back when it has a partner, buys the best workers the shop
+// sells while there is room and money (a few a visit), else quick-buys, taps chests in the scene,
+// takes the boost for a video, and sends lone workers to the mine. Its gems go on the extra cells
+// first, then on the cheapest bonus step it can afford, and on gold chests only when they leave the
+// next step affordable. It pays no money. It reads the board from the game's own state; every move
+// it makes is a touch through the real hit test.
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,6 +40,27 @@ class SensiblePlayer {
   // The number of touches made so far.
   int touches() const { return touches_; }
 
+  // Off: the player keeps its gems from bonuses, to compare the game without them.
+  bool buy_bonuses = true;
+
+  // A bonus step the player bought: when, which, for how many gems, and the coins a second of
+  // the workers at work without the boost just before and after it.
+  struct BonusBought {
+    double clock = 0;
+    int kind = 0;
+    int level = 0;
+    int gems = 0;
+    double workingBefore = 0, workingAfter = 0;
+    double boardOutput = 0;  // every item's output without bonuses, the base of chest coins
+  };
+  const std::vector<BonusBought>& bonuses_bought() const { return bonuses_bought_; }
+  int gold_chests_bought() const { return gold_chests_bought_; }
+
+  // The longest stretch of game time in which the player found nothing to do (popups answered
+  // do not count as something to do); `NoteBusy` marks a moment of doing something else.
+  double longest_idle() const { return longest_idle_; }
+  void NoteBusy();
+
  private:
   bool TapFirst(const std::string& path);
   bool OpenABox(const std::vector<Cell>& board);
@@ -49,6 +72,12 @@ class SensiblePlayer {
   bool BuyInTheShop();
   bool OpenAChest();
   bool TakeTheBoost();
+  // The bonus the player wants next and can afford now; 0 for none.
+  int WantedBonus() const;
+  // The gems of the step the player saves for; -1 when every bonus is at its top.
+  int NextBonusPrice() const;
+  bool BuyABonus(int kind);
+  bool AnswerTheChest();
 
   drive::Harness& game_;
   int touches_ = 0;
@@ -57,7 +86,12 @@ class SensiblePlayer {
   double next_chest_look_ = 0;
   double next_boost_look_ = 0;
   double next_shop_look_ = 0;
-  bool bought_in_shop_ = false;
+  int bought_in_shop_ = 0;  // workers bought in this visit
+  double shop_opened_ = 0;
+  std::vector<BonusBought> bonuses_bought_;
+  int gold_chests_bought_ = 0;
+  double last_busy_ = -1;
+  double longest_idle_ = 0;
 };
 
 }  // namespace play_support

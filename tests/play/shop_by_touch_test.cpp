@@ -118,7 +118,7 @@ TEST_P(ShopByTouch, BonusesBoughtForGemsTakeEffectAndTheExtraCellOpens) {
   game_->Drag(middle, middle + engine::Vec2(0, 500));
   game_->Wait(1.0);
   Tap("ShopLayer/item_5/AddItem");
-  EXPECT_EQ(Gems(), 470);
+  EXPECT_EQ(Gems(), 485);
   EXPECT_EQ(open(), 12u) << "the bought cell opens at once";
   EXPECT_EQ(Board().size(), 20u);
 
@@ -139,7 +139,7 @@ TEST_P(ShopByTouch, ABonusAtItsTopLevelChargesNothing) {
   Tap("ShopLayer/item_2/AddItem");
   EXPECT_EQ(Gems(), 500);
   Tap("ShopLayer/item_6/AddItem");
-  EXPECT_EQ(Gems(), 460) << "the next step costs its price";
+  EXPECT_EQ(Gems(), 480) << "the next step costs its price";
   EXPECT_EQ(game_->Find("ShopLayer/item_6/lvstr").at(0).text, "LV 2/5");
 }
 

@@ -113,6 +113,12 @@ Vec2 ScrollView::CalculateOffset(Vec2 delta) const {
 void ScrollView::SetContentPosition(Vec2 position) {
   RectTransform* c = content.get();
   if (!c) return;
+  // A step over a view of no size (a list shown while its screen still grows from nothing) has
+  // no meaning; taking it would leave the content nowhere for good.
+  if (!std::isfinite(position.x) || !std::isfinite(position.y)) {
+    velocity_ = Vec2(0);
+    return;
+  }
   const Vec2 now = c->anchored_position();
   if (!horizontal) position.x = now.x;
   if (!vertical) position.y = now.y;

@@ -1,5 +1,7 @@
 #include "engine/ui/scroll_view.h"
 
+#include <cmath>
+
 #include "pointer_fixture.h"
 
 namespace engine::testing {
@@ -87,6 +89,25 @@ TEST_F(ScrollViewTest, PulledPastItsEndItStretchesLessAndSpringsBack) {
   EXPECT_NEAR(ContentY(), 0, 1e-3) << "clamped content stops at its edge";
   Up(0);
   Frame();
+}
+
+// A screen that grows in from nothing shows its list at no size for a frame or two; the list,
+// springing back or coasting meanwhile, keeps its content where it can be found again.
+TEST_F(ScrollViewTest, AListShownAtNoSizeKeepsItsContentInPlace) {
+  Node& view = *world.FindByPath("Canvas/list");
+  Drag({0, 0}, {0, -300}, 10);  // past its start: it springs back once let go
+  Up(0);
+  view.set_local_scale({0, 0, 1});
+  Run(0.5f);
+  view.set_local_scale({1, 1, 1});
+  Run(1);
+  EXPECT_TRUE(std::isfinite(ContentY()));
+  EXPECT_NEAR(ContentY(), 0, 0.5) << "it springs back as before";
+  Drag({0, 0}, {0, 200}, 4);
+  Up(0);
+  Frame();
+  EXPECT_TRUE(std::isfinite(ContentY()));
+  EXPECT_GT(ContentY(), 100) << "and scrolls again";
 }
 
 TEST_F(ScrollViewTest, NormalisedPositionRunsFromTheBottomEndToTheTopEnd) {
