@@ -234,7 +234,9 @@ TEST_F(WalkPace, ThePlantedFootKeepsToTheGroundOnEveryRoute) {
                     Scene().PathByKey(route)->Distance(), walker.kind,
                     boosted ? "boosted" : "own pace", walk.slip * 100, walk.distance);
         EXPECT_GT(walk.distance, 3) << "kind " << walker.kind << " walked route " << route;
-        if (!boosted) EXPECT_LT(walk.slip, 0.2) << "kind " << walker.kind << " on route " << route;
+        if (!boosted) {
+          EXPECT_LT(walk.slip, 0.2) << "kind " << walker.kind << " on route " << route;
+        }
       }
     }
   }
