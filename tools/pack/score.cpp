@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <mutex>
 #include <sstream>
 
 #include "pack/source_error.h"
@@ -254,6 +255,10 @@ std::vector<std::int16_t> RenderScore(const Score& score, const std::string& sou
   const double rate = score.rate;
   const double spb = score.SecondsPerBeat();
   std::vector<Event> events;
+  // The synthesiser's sample cache is shared by every synthesiser of the process: the bundles
+  // baked side by side take turns at it.
+  static std::mutex synthesiser;
+  const std::lock_guard turn(synthesiser);
   fluid_settings_t* settings = new_fluid_settings();
   fluid_settings_setnum(settings, "synth.sample-rate", rate);
   fluid_settings_setint(settings, "synth.cpu-cores", 1);

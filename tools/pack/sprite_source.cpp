@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <regex>
 
@@ -43,6 +44,10 @@ int GErrorLine(const GError* error) {
 }
 
 Image DrawSvg(const std::string& path, float scale) {
+  // The drawing library keeps state of its own between handles: the bundles baked side by side
+  // take turns at it.
+  static std::mutex drawing;
+  const std::lock_guard turn(drawing);
   GError* error = nullptr;
   RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &error);
   if (!handle) {
