@@ -77,6 +77,18 @@ class BoardByTouch : public ::testing::TestWithParam<Shape> {
     return cells.at(index).position;
   }
   int Cells() const { return static_cast<int>(game_->Find("mergeroot/Stage").size()); }
+  // Frame by frame until the saved board holds a falling box: its cell, or -1 after five minutes.
+  int WaitForAFallingBox() {
+    for (int frame = 0; frame < 60 * 300; ++frame) {
+      game_->Frame();
+      const std::string saved = game_->SavedValue("id_3_0").value_or("");
+      const std::size_t at = saved.find("17*");
+      if (at == std::string::npos) continue;
+      return static_cast<int>(std::count(saved.begin(), saved.begin() + at, ',') +
+                              std::count(saved.begin(), saved.begin() + at, '-'));
+    }
+    return -1;
+  }
   void Drag(int from, int to) {
     game_->Drag(Cell(from), Cell(to));
     Settle();
@@ -190,18 +202,7 @@ TEST_P(BoardByTouch, ABoxFallingWhenTheGameGoesAwayStillLandsAndOpens) {
   StartWith(6, "11*3-10*0-10*0-10*0,10*0-10*0-10*0-10*0,10*0-10*0-0*0-0*0");
   GameFrameWork::UserFileData::GetInstance().SetIntForKey("id_14", 11);
   Restart();
-  const auto falling = [&] {
-    const std::string saved = game_->SavedValue("id_3_0").value_or("");
-    const std::size_t at = saved.find("17*");
-    if (at == std::string::npos) return -1;
-    return static_cast<int>(std::count(saved.begin(), saved.begin() + at, ',') +
-                            std::count(saved.begin(), saved.begin() + at, '-'));
-  };
-  int box = -1;
-  for (int frame = 0; frame < 60 * 300 && box < 0; ++frame) {
-    game_->Frame();
-    box = falling();
-  }
+  const int box = WaitForAFallingBox();
   ASSERT_GE(box, 0) << "a box falls within five minutes";
   game_->Away(3 * 3600);
   game_->Wait(2.0);
@@ -221,18 +222,7 @@ TEST_P(BoardByTouch, ABoxFallingWhenTheGameGoesAwayStillLandsAndOpens) {
 // must still see the box land, or the box stays closed for good.
 TEST_P(BoardByTouch, ABoxFallingWhileTheBoardIsHiddenStillLandsAndOpens) {
   StartWith(6, "11*3-10*0-10*0-10*0,10*0-10*0-10*0-10*0,10*0-10*0-0*0-0*0");
-  const auto falling = [&] {
-    const std::string saved = game_->SavedValue("id_3_0").value_or("");
-    const std::size_t at = saved.find("17*");
-    if (at == std::string::npos) return -1;
-    return static_cast<int>(std::count(saved.begin(), saved.begin() + at, ',') +
-                            std::count(saved.begin(), saved.begin() + at, '-'));
-  };
-  int box = -1;
-  for (int frame = 0; frame < 60 * 300 && box < 0; ++frame) {
-    game_->Frame();
-    box = falling();
-  }
+  const int box = WaitForAFallingBox();
   ASSERT_GE(box, 0) << "a box falls within five minutes";
   engine::Node* board = nullptr;
   for (engine::Node* root : game_->world().roots()) {
