@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "drive/busy_scenes.h"
 #include "drive/harness.h"
 #include "engine/core/files.h"
 #include "engine/core/temp_folder.h"
@@ -48,19 +49,6 @@ constexpr int kChestSlots = 4;
 constexpr int kMostDraws = 100;
 constexpr int kMostTriangles = 70000;
 
-// A saved 4 x 5 board holding `levels` in row order.
-std::string FullBoardOf(const std::vector<int>& levels) {
-  std::string board;
-  for (int r = 0; r < 4; ++r) {
-    if (r > 0) board += ',';
-    for (int c = 0; c < 5; ++c) {
-      if (c > 0) board += '-';
-      board += "11*" + std::to_string(levels.at(static_cast<std::size_t>(r * 5 + c)));
-    }
-  }
-  return board;
-}
-
 struct Busiest {
   int draws = 0;
   int triangles = 0;
@@ -79,7 +67,7 @@ class BusyFrames : public ::testing::TestWithParam<Shape> {
       save.SetFloatForKey("id_9_1", 1e6);
       save.SetIntForKey("id_9_2", 64);
       save.SetBoolForKey("id_7_0", true);
-      save.SetStringForKey("id_3_0", FullBoardOf(levels));
+      save.SetStringForKey("id_3_0", drive::FullBoardOf(levels));
       for (int i = 0; i < kExtraCellSteps; ++i) {
         ASSERT_TRUE(
             MergeGlobalData::GetInstance().SaveBonus(GameProject::GameDef::Bonus_5, "null"));

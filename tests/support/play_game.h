@@ -72,7 +72,7 @@ inline void StartInGame(std::unique_ptr<drive::Harness>& game, const drive::Harn
   game = std::make_unique<drive::Harness>(options);
   std::string error;
   ASSERT_TRUE(game->Start(error)) << error;
-  RunUntilInGame(*game);
+  testing_support::RunUntilInGame(*game);
   game->Wait(settle);
 }
 

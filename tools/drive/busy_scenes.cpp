@@ -26,19 +26,6 @@ constexpr int kShoreChestSlots = 3;
 constexpr int kRows = 4;
 constexpr int kColumns = 5;
 
-// A saved 4 x 5 board holding `levels` in row order.
-std::string FullBoardOf(const std::vector<int>& levels) {
-  std::string board;
-  for (int r = 0; r < kRows; ++r) {
-    if (r > 0) board += ',';
-    for (int c = 0; c < kColumns; ++c) {
-      if (c > 0) board += '-';
-      board += "11*" + std::to_string(levels.at(static_cast<std::size_t>(r * kColumns + c)));
-    }
-  }
-  return board;
-}
-
 std::unique_ptr<Harness> StartGame(const BusySceneOptions& options, std::string& error) {
   HarnessOptions start;
   start.data_dir = options.data_dir;
@@ -88,6 +75,18 @@ void FillChestSlots() {
 }
 
 }  // namespace
+
+std::string FullBoardOf(const std::vector<int>& levels) {
+  std::string board;
+  for (int r = 0; r < kRows; ++r) {
+    if (r > 0) board += ',';
+    for (int c = 0; c < kColumns; ++c) {
+      if (c > 0) board += '-';
+      board += "11*" + std::to_string(levels.at(static_cast<std::size_t>(r * kColumns + c)));
+    }
+  }
+  return board;
+}
 
 bool RunUntilInGame(Harness& game) {
   const MergeGlobalData& state = MergeGlobalData::GetInstance();

@@ -5,6 +5,7 @@
 // the shop open over it. The benchmark and the driver's --scene play them.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "drive/harness.h"
 
@@ -28,6 +29,9 @@ std::unique_ptr<Harness> StartBusyScene(const BusySceneOptions& options, std::st
 // The boost of a free video, started as its screen starts it once the video has finished. It
 // lasts two minutes of play: calling it again starts it afresh.
 void StartBoost();
+
+// A saved 4 x 5 board of idle workers holding `levels` (twenty of them) in row order.
+std::string FullBoardOf(const std::vector<int>& levels);
 
 // Frames until the game is in front of the player, at most ten seconds of them; false when it
 // never is.
