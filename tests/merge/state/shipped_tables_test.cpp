@@ -14,7 +14,7 @@ namespace {
 using namespace GameProject;
 using GameFrameWork::CSVTable;
 
-constexpr int kTopShopLevel = 16;
+constexpr int kTopShopLevel = 10;
 constexpr double kHudTolerance = 0.10;
 
 CSVTable Shipped(const std::string& path) {
