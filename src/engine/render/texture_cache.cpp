@@ -2,6 +2,8 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "engine/core/log.h"
@@ -25,11 +27,18 @@ GLuint NewTexture(bool mipmaps) {
   return texture;
 }
 
+// White as a picture is: a few texels with their mipmaps, so that it is sampled exactly like a
+// picture and a draw binding it in a picture's place needs no pipeline state of its own.
+constexpr int kWhiteSize = 4;
+
 void UploadWhite(GLuint texture) {
-  const std::uint8_t white[4] = {255, 255, 255, 255};
+  std::uint8_t white[kWhiteSize * kWhiteSize * 4];
+  std::fill(std::begin(white), std::end(white), std::uint8_t(255));
   glBindTexture(GL_TEXTURE_2D, texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWhiteSize, kWhiteSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               white);
+  glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 // Decodes the PNG (top row first, as uvs expect) and uploads it premultiplied; false when it
@@ -60,14 +69,26 @@ bool UploadPicture(GLuint texture, const TextureData& data) {
 TextureCache::~TextureCache() {
   Clear();
   if (white_) glDeleteTextures(1, &white_);
+  if (blank_page_) glDeleteTextures(1, &blank_page_);
 }
 
 GLuint TextureCache::White() {
   if (!white_) {
-    white_ = NewTexture(false);
+    white_ = NewTexture(true);
     UploadWhite(white_);
   }
   return white_;
+}
+
+GLuint TextureCache::BlankPage() {
+  if (!blank_page_) {
+    const std::uint8_t zero[kWhiteSize * kWhiteSize] = {};
+    blank_page_ = NewTexture(false);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kWhiteSize, kWhiteSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 zero);
+  }
+  return blank_page_;
 }
 
 GLuint TextureCache::Of(const TextureData& data) {
