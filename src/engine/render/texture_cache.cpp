@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/ui/glyph_atlas.h"
@@ -41,6 +43,43 @@ void UploadWhite(GLuint texture) {
   glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+bool PowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
+
+// The mipmaps below level 0 of the bound texture, whose level 0 holds `pixels`. A picture whose
+// sides are powers of two gets them made here, each texel the mean of four, rounded as the GL's
+// own filtering rounds it (the row's pairs first, then the two rows): the same texels the GL
+// makes, without the pass of drawing per level that a software renderer makes of it. Other
+// sizes are left to the GL.
+void UploadMipmaps(int width, int height, const std::uint8_t* pixels) {
+  if (!PowerOfTwo(width) || !PowerOfTwo(height)) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    return;
+  }
+  std::vector<std::uint8_t> above(pixels, pixels + std::size_t(width) * height * 4), below;
+  for (int level = 1; width > 1 || height > 1; ++level) {
+    const int w = std::max(width / 2, 1), h = std::max(height / 2, 1);
+    const int right = width > 1 ? 4 : 0;  // a side of one texel pairs each with itself
+    const std::size_t down = height > 1 ? std::size_t(width) * 4 : 0;
+    below.resize(std::size_t(w) * h * 4);
+    std::uint8_t* out = below.data();
+    for (int y = 0; y < h; ++y) {
+      const std::uint8_t* row = above.data() + std::size_t(y) * 2 * width * 4;
+      for (int x = 0; x < w; ++x, out += 4) {
+        const std::uint8_t* a = row + std::size_t(x) * (width > 1 ? 8 : 4);
+        for (int c = 0; c < 4; ++c) {
+          const unsigned top = (a[c] + a[c + right] + 1u) >> 1;
+          const unsigned bottom = (a[c + down] + a[c + down + right] + 1u) >> 1;
+          out[c] = static_cast<std::uint8_t>((top + bottom + 1u) >> 1);
+        }
+      }
+    }
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, below.data());
+    std::swap(above, below);
+    width = w;
+    height = h;
+  }
+}
+
 // Decodes the PNG (top row first, as uvs expect) and uploads it premultiplied; false when it
 // does not decode.
 bool UploadPicture(GLuint texture, const TextureData& data) {
@@ -60,7 +99,7 @@ bool UploadPicture(GLuint texture, const TextureData& data) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                pixels.get());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  UploadMipmaps(width, height, pixels.get());
   return true;
 }
 
