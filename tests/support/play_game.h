@@ -15,7 +15,6 @@
 #include "drive/harness.h"
 #include "engine/core/math.h"
 #include "framework/user_file_data.h"
-#include "merge/state/merge_global_data.h"
 
 namespace testing_support {
 
@@ -40,11 +39,10 @@ inline std::string ShapeName(const ::testing::TestParamInfo<Shape>& info) {
   return info.param.name;
 }
 
-// Frames until the game is in front of the player, at most ten seconds of them.
+// Frames until the game is in front of the player, at most ten seconds of them; a failure when
+// it never is.
 inline void RunUntilInGame(drive::Harness& game) {
-  const GameProject::MergeGlobalData& state = GameProject::MergeGlobalData::GetInstance();
-  for (int frame = 0; frame < 60 * 10 && !state.IfInGame; ++frame) game.Frame();
-  ASSERT_TRUE(state.IfInGame);
+  ASSERT_TRUE(drive::RunUntilInGame(game)) << "the game never came in front of the player";
 }
 
 // Taps the first match of `path`, as the player taps what is shown; a failure without one.
