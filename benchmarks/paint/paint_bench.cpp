@@ -113,6 +113,7 @@ class Painter {
   // What the window's painter does on a frame it is not timed for.
   void Warm(engine::World& world) {
     context_->Bind();
+    renderer_->WarmState();
     renderer_->WarmOne(world.assets());
   }
   void Keep(const std::string& file) {

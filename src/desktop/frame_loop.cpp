@@ -18,6 +18,7 @@
 #include "desktop/standin_plugin.h"
 #include "desktop/wall_clock.h"
 #include "desktop/window.h"
+#include "desktop/window_icon.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "platform_sdk/bridge/plugin_bridge.h"
@@ -116,9 +117,13 @@ void FrameLoop::Run() {
     const PaintStats paint = parts_.painter.Paint(world, parts_.window.DrawableLetterbox(), height);
     const Clock::time_point painted = Clock::now();
     parts_.window.Swap();
-    if (parts_.options.frame_stats && !painted_) {
-      engine::LogInfo(fmt::format("the first frame is on the screen {:.2f} s after launch",
-                                  SecondsSinceLaunch()));
+    if (!painted_) {
+      if (parts_.options.frame_stats) {
+        engine::LogInfo(fmt::format("the first frame is on the screen {:.2f} s after launch",
+                                    SecondsSinceLaunch()));
+      }
+      // Decoding the icon need not hold up the first frame.
+      SetWindowIcon(parts_.window.sdl(), parts_.options.package_dir);
     }
     painted_ = true;
 

@@ -6,6 +6,7 @@
 // World::Step and the sound's flush; painting and the swap; then a wait that holds the game to
 // 60 frames a second. With a game speed of N, each frame plays N steps of a 60th of a second on
 // a clock of the game's own that starts at the wall clock's reading, for measuring long runs.
+// The window gets its icon once the first frame is on the screen.
 #include "desktop/frame_pacer.h"
 #include "desktop/input_router.h"
 #include "desktop/lifecycle.h"

@@ -10,7 +10,6 @@
 #include "desktop/standin_plugin.h"
 #include "desktop/wall_clock.h"
 #include "desktop/window.h"
-#include "desktop/window_icon.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -86,7 +85,6 @@ int RunHost(const HostOptions& options, const AppFactory& make_app) {
   if (!signals.Start(error)) return Fail(error);
   std::unique_ptr<Window> window = Window::Open(options.screen, error);
   if (!window) return Fail(error);
-  SetWindowIcon(window->sdl(), options.package_dir);
   std::unique_ptr<ScreenPainter> painter = ScreenPainter::Create(error);
   if (!painter) return Fail(error);
 

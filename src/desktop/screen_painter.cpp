@@ -18,6 +18,10 @@ ScreenPainter::~ScreenPainter() = default;
 
 PaintStats ScreenPainter::Paint(engine::World& world, const PixelRect& letterbox,
                                 int drawable_height) {
+  // After the first frame, which shows as soon as it can, the renderer readies a state of its
+  // own a frame; the frame's drawing clears what that leaves.
+  if (painted_) renderer_->WarmState();
+  painted_ = true;
   list_.Clear();
   engine::CollectDraws(world, list_);
   // The renderer clears the whole drawable, bars included, and counts rows from the bottom.

@@ -34,6 +34,7 @@ class ScreenPainter {
       : renderer_(std::move(renderer)) {}
   std::unique_ptr<engine::Renderer> renderer_;
   engine::DrawList list_;
+  bool painted_ = false;
 };
 
 }  // namespace desktop

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <initializer_list>
 #include <map>
+#include <string_view>
 
 #include "merge/state/game_def.h"
 #include "merge/state/game_ui_def.h"
 #include "merge/state/merge_global_data.h"
+#include "platform_sdk/services/my_sdk_tool.h"
 
 namespace play_support {
 namespace {
@@ -27,9 +29,11 @@ struct PopupButtons {
   const char* form;
   std::initializer_list<const char*> buttons;
 };
+// The exit dialog first: it paints above every other popup, the offline reward that a return
+// brings among them.
 const PopupButtons kPopupButtons[] = {
-    {"OffLineRewardLayer", {"videobt", "getbt"}},  // doubled by a free video
     {"ExitLayer", {"nobt"}},
+    {"OffLineRewardLayer", {"videobt", "getbt"}},  // doubled by a free video
     {"RoleDetialLayer", {"okbt"}},
     {"LevelUpLayer", {"okbt"}},
     {"GameboxLayer", {"getbt"}},
@@ -113,6 +117,12 @@ bool SensiblePlayer::TapFirst(const std::string& path) {
   return true;
 }
 
+bool SensiblePlayer::VideoReady() {
+  using GameProject::MySdkTool;
+  MySdkTool* sdk = MySdkTool::GetInstance();
+  return sdk != nullptr && sdk->IfHaveVideoWithPlace(MySdkTool::VIDEO_PLACE_INDEX::Def) == 1;
+}
+
 bool SensiblePlayer::ClosePopup() {
   for (const PopupButtons& popup : kPopupButtons) {
     if (game_.Find(popup.form).empty()) continue;
@@ -121,9 +131,15 @@ bool SensiblePlayer::ClosePopup() {
       AnswerTheChest();
       return true;
     }
+    // With no video to be had the video button only shows its tip: the player, having seen it,
+    // takes the popup's other answer, and the video button only when there is none.
+    const bool noVideo = !VideoReady();
+    bool tapped = false;
     for (const char* button : popup.buttons) {
-      if (TapFirst(std::string(popup.form) + "/" + button)) break;
+      if (noVideo && std::string_view(button) == "videobt") continue;
+      if ((tapped = TapFirst(std::string(popup.form) + "/" + button))) break;
     }
+    if (!tapped && noVideo) TapFirst(std::string(popup.form) + "/videobt");
     return true;
   }
   // The shop last: the popups above open over it.
@@ -137,7 +153,9 @@ bool SensiblePlayer::ClosePopup() {
 bool SensiblePlayer::AnswerTheChest() {
   // The gold chest shows its price in gems; the others open free or by a video.
   const bool costsGems = !game_.Find("AskChestOpenLayer/droot").empty();
-  bool open = true;
+  // A chest opened by a video shows the video's icon on its button.
+  const bool byVideo = !game_.Find("AskChestOpenLayer/okbt/icon").empty();
+  bool open = !byVideo || VideoReady();
   if (costsGems) {
     const int gems = MergeGlobalData::GetInstance().GetPlayDiamond();
     const int next = buy_bonuses ? NextBonusPrice() : -1;

@@ -63,6 +63,8 @@ class SensiblePlayer {
 
  private:
   bool TapFirst(const std::string& path);
+  // Whether the ads stand-in has a video to show.
+  static bool VideoReady();
   bool OpenABox(const std::vector<Cell>& board);
   bool MergeAPair(const std::vector<Cell>& board);
   bool CallBackAPartner(const std::vector<Cell>& board);

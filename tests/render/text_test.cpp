@@ -1,5 +1,8 @@
 #include <optional>
 
+#include <vector>
+
+#include "engine/render/batches.h"
 #include "engine/ui/font_fixture.h"
 #include "engine/ui/glyph_atlas.h"
 #include "render_fixture.h"
@@ -129,6 +132,43 @@ TEST_F(TextTest, LabelsBetweenSpritesShareTheirDrawAndKeepTheirOutlines) {
   };
   EXPECT_TRUE(blue_beside_ink(0)) << "the first label is outlined";
   EXPECT_FALSE(blue_beside_ink(105)) << "the second is not";
+}
+
+// A draw binds its pictures before its glyph pages whatever order the items came in, and each
+// item still reads its own.
+TEST_F(TextTest, ADrawBindsPicturesBeforeGlyphPagesAndEachItemReadsItsOwn) {
+  const TextureData red = MakeTexture(1, 1, {255, 0, 0, 255});
+  const TextureData green = MakeTexture(1, 1, {0, 255, 0, 255});
+  DrawList list;
+  list.passes.push_back(PixelPass());
+  AddGlyph(list, U'H', {5, 10}, 60);
+  AddQuad(list, DrawMaterial::Sprite, {60, 0}, {100, 40}, kWhite, &red);
+  AddGlyph(list, U'H', {105, 10}, 60);
+  AddQuad(list, DrawMaterial::Sprite, {160, 0}, {200, 40}, kWhite, &green);
+
+  std::vector<Batch> batches;
+  std::vector<FlatVertex> staged;
+  BuildBatches(list, kNeverLarge, batches, staged);
+  ASSERT_EQ(batches.size(), 1u);
+  ASSERT_EQ(batches[0].texture_count, 3);
+  EXPECT_EQ(batches[0].textures[0].texture, &red);
+  EXPECT_EQ(batches[0].textures[1].texture, &green);
+  EXPECT_EQ(batches[0].textures[2].glyphs, &*atlas);
+
+  renderer = MakeRenderer({.large_share = kNeverLarge});
+  const Picture p = Paint(list);
+  EXPECT_EQ(renderer->stats().draws, 1);
+  EXPECT_GT(PixelAt(p, 80, 20).r, 250);
+  EXPECT_LT(PixelAt(p, 80, 20).g, 5);
+  EXPECT_GT(PixelAt(p, 180, 20).g, 250);
+  EXPECT_LT(PixelAt(p, 180, 20).r, 5);
+  const auto ink_in = [&](int from, int to) {
+    int lit = 0;
+    for (int x = from; x < to; ++x) lit += Brightness(PixelAt(p, x, 30)) > 0.8f * 255;
+    return lit;
+  };
+  EXPECT_GT(ink_in(0, 55), 0);
+  EXPECT_GT(ink_in(100, 155), 0);
 }
 
 }  // namespace

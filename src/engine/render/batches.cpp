@@ -1,5 +1,6 @@
 #include "engine/render/batches.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -45,6 +46,31 @@ FlatVertex Template(const DrawItem& item) {
       break;
   }
   return v;
+}
+
+// Puts a batch's pictures before its glyph pages, keeping the order within each, and renames
+// the slots its vertices name to match. Which picture a vertex reads is unchanged; what changes
+// is that draws binding the same kinds of texture bind them in the same order, so a renderer
+// that builds its pipeline for each arrangement of texture kinds meets few of them.
+void OrderSlots(Batch& batch, std::vector<FlatVertex>& staged) {
+  constexpr std::size_t renamed_size = kBatchTextures;
+  const auto count = std::min(static_cast<std::size_t>(batch.texture_count), renamed_size);
+  std::array<std::uint8_t, kBatchTextures> renamed{};
+  std::array<BatchTexture, kBatchTextures> ordered{};
+  std::size_t next = 0;
+  for (const bool glyphs : {false, true}) {
+    for (std::size_t i = 0; i < count; ++i) {
+      if ((batch.textures[i].glyphs != nullptr) != glyphs) continue;
+      renamed[i] = static_cast<std::uint8_t>(next);
+      ordered[next++] = batch.textures[i];
+    }
+  }
+  bool moved = false;
+  for (std::size_t i = 0; i < count; ++i) moved = moved || renamed[i] != i;
+  if (!moved) return;
+  batch.textures = ordered;
+  const std::size_t end = std::size_t(batch.first_vertex) + batch.vertex_count;
+  for (std::size_t v = batch.first_vertex; v < end; ++v) staged[v].slot = renamed[staged[v].slot];
 }
 
 }  // namespace
@@ -130,6 +156,7 @@ void BuildBatches(const DrawList& list, float large_share, std::vector<Batch>& b
       batch.vertex_count += triangles;
     }
   }
+  for (Batch& batch : batches) OrderSlots(batch, staged);
 }
 
 }  // namespace engine

@@ -67,8 +67,8 @@ bool IsLarge(const DrawList& list, const DrawItem& item, float share);
 
 // Fills batches pass by pass and copies the vertices of each batch side by side into staged.
 // Items whose vertices lie outside the list, Text items without an atlas and Mesh items without
-// a mesh are left out. Items covering `large_share` of their view or more are large. Reuses the
-// vectors' storage.
+// a mesh are left out. Items covering `large_share` of their view or more are large. A batch
+// binds its pictures (white included) before its glyph pages. Reuses the vectors' storage.
 void BuildBatches(const DrawList& list, float large_share, std::vector<Batch>& batches,
                   std::vector<FlatVertex>& staged);
 

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -86,6 +87,8 @@ struct Renderer::State {
   // The pictures WarmOne has seen, drawn or not: each is warmed once, and one the cache has
   // since freed for going unused is not warmed again.
   std::unordered_set<const TextureData*> warmed;
+  // How many of the draw states WarmState goes through are done.
+  int warmed_states = 0;
 
   // Per pass.
   PixelRect viewport;
@@ -229,6 +232,37 @@ struct Renderer::State {
     stats.triangles += int(batch.vertex_count / 3);
   }
 
+  // Draws one triangle into a pixel of the bound framebuffer in the given state: a flat variant
+  // with `pictures` pictures then `pages` glyph pages bound (text when there are pages), or the
+  // spotlight (pictures 0), with the depth test or without. What a software renderer compiles on
+  // a state's first draw is done now rather than in the frame that first needs it.
+  void DrawState(int pictures, int pages, bool depth_test) {
+    const int bound_count = std::max(pictures + pages, 1);
+    Use(pictures + pages == 0 ? spotlight : flat[bound_count - 1][pages > 0]);
+    for (int slot = 0; slot < bound_count; ++slot) {
+      glActiveTexture(GLenum(GL_TEXTURE0 + slot));
+      glBindTexture(GL_TEXTURE_2D,
+                    slot < pictures || pages == 0 ? textures.White() : textures.BlankPage());
+    }
+    glActiveTexture(GL_TEXTURE0);
+    if (depth_test) {
+      glEnable(GL_DEPTH_TEST);
+    } else {
+      glDisable(GL_DEPTH_TEST);
+    }
+    glDepthMask(GL_FALSE);
+    // Over the whole viewport, in transparent black.
+    FlatVertex corner[3]{};
+    corner[0].position = Vec3(-1, -1, 0);
+    corner[1].position = Vec3(3, -1, 0);
+    corner[2].position = Vec3(-1, 3, 0);
+    glBindBuffer(GL_ARRAY_BUFFER, stream_buffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corner), corner, GL_STREAM_DRAW);
+    stream_capacity = sizeof(corner);
+    glBindVertexArray(stream_array);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  }
+
   void DrawFigure(const DrawList& list, const DrawItem& item, RenderStats& stats) {
     const GpuMesh& gpu = meshes.Of(*item.mesh, item.coarse);
     if (gpu.chunks.empty()) return;
@@ -292,6 +326,46 @@ bool Renderer::WarmOne(const AssetIndex& assets) {
     if (!uploaded && s.warmed.insert(&data).second) uploaded = s.textures.Warm(data);
   });
   return uploaded;
+}
+
+bool Renderer::WarmState() {
+  State& s = *state_;
+  // The states draws can be in: the flat variants with each mix of pictures (white counts as
+  // one) and glyph pages, which batches bind pictures first, and the spotlight; each with the
+  // depth test and without.
+  int index = s.warmed_states;
+  std::array<int, 2> state{};  // pictures, pages
+  bool found = false;
+  for (int bound = 1; bound <= kBatchTextures && !found; ++bound) {
+    for (int pages = 0; pages <= bound && !found; ++pages) {
+      if (index < 2) {
+        state = {bound - pages, pages};
+        found = true;
+      } else {
+        index -= 2;
+      }
+    }
+  }
+  if (!found) {
+    if (index >= 2) return false;
+    state = {0, 0};
+  }
+  ++s.warmed_states;
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthFunc(GL_LEQUAL);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glViewport(0, 0, 1, 1);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 1, 1);
+  s.view_projection = Mat4(1);
+  s.bound = nullptr;
+  s.DrawState(state[0], state[1], index % 2 == 1);
+  glBindVertexArray(0);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  return true;
 }
 
 void Renderer::ForgetAssets() {

@@ -55,6 +55,12 @@ class Renderer {
   // screen's first frame need not decode its pictures: called once a frame, it readies the
   // pictures of new bundles while the loading screen shows. False when nothing was left.
   bool WarmOne(const AssetIndex& assets);
+  // Draws into a pixel of the bound framebuffer in one of the states a frame's draws can be in
+  // that has not been drawn in yet, for a renderer that compiles each state on its first draw
+  // (Mesa's software renderer does, for 50 to 150 ms): called once a frame before Draw while
+  // the loading screen shows, it keeps that work out of the frame a screen opens in. Draw
+  // clears the pixel. False when every state is done.
+  bool WarmState();
   // Frees every uploaded picture and figure, for when their bundles are gone.
   void ForgetAssets();
 

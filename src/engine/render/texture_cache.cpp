@@ -2,7 +2,11 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/ui/glyph_atlas.h"
@@ -25,11 +29,55 @@ GLuint NewTexture(bool mipmaps) {
   return texture;
 }
 
+// White as a picture is: a few texels with their mipmaps, so that it is sampled exactly like a
+// picture and a draw binding it in a picture's place needs no pipeline state of its own.
+constexpr int kWhiteSize = 4;
+
 void UploadWhite(GLuint texture) {
-  const std::uint8_t white[4] = {255, 255, 255, 255};
+  std::uint8_t white[kWhiteSize * kWhiteSize * 4];
+  std::fill(std::begin(white), std::end(white), std::uint8_t(255));
   glBindTexture(GL_TEXTURE_2D, texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWhiteSize, kWhiteSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               white);
+  glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+bool PowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
+
+// The mipmaps below level 0 of the bound texture, whose level 0 holds `pixels`. A picture whose
+// sides are powers of two gets them made here, each texel the mean of four, rounded as the GL's
+// own filtering rounds it (the row's pairs first, then the two rows): the same texels the GL
+// makes, without the pass of drawing per level that a software renderer makes of it. Other
+// sizes are left to the GL.
+void UploadMipmaps(int width, int height, const std::uint8_t* pixels) {
+  if (!PowerOfTwo(width) || !PowerOfTwo(height)) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    return;
+  }
+  std::vector<std::uint8_t> above(pixels, pixels + std::size_t(width) * height * 4), below;
+  for (int level = 1; width > 1 || height > 1; ++level) {
+    const int w = std::max(width / 2, 1), h = std::max(height / 2, 1);
+    const int right = width > 1 ? 4 : 0;  // a side of one texel pairs each with itself
+    const std::size_t down = height > 1 ? std::size_t(width) * 4 : 0;
+    below.resize(std::size_t(w) * h * 4);
+    std::uint8_t* out = below.data();
+    for (int y = 0; y < h; ++y) {
+      const std::uint8_t* row = above.data() + std::size_t(y) * 2 * width * 4;
+      for (int x = 0; x < w; ++x, out += 4) {
+        const std::uint8_t* a = row + std::size_t(x) * (width > 1 ? 8 : 4);
+        for (int c = 0; c < 4; ++c) {
+          const unsigned top = (a[c] + a[c + right] + 1u) >> 1;
+          const unsigned bottom = (a[c + down] + a[c + down + right] + 1u) >> 1;
+          out[c] = static_cast<std::uint8_t>((top + bottom + 1u) >> 1);
+        }
+      }
+    }
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, below.data());
+    std::swap(above, below);
+    width = w;
+    height = h;
+  }
 }
 
 // Decodes the PNG (top row first, as uvs expect) and uploads it premultiplied; false when it
@@ -51,7 +99,7 @@ bool UploadPicture(GLuint texture, const TextureData& data) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                pixels.get());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  UploadMipmaps(width, height, pixels.get());
   return true;
 }
 
@@ -60,14 +108,26 @@ bool UploadPicture(GLuint texture, const TextureData& data) {
 TextureCache::~TextureCache() {
   Clear();
   if (white_) glDeleteTextures(1, &white_);
+  if (blank_page_) glDeleteTextures(1, &blank_page_);
 }
 
 GLuint TextureCache::White() {
   if (!white_) {
-    white_ = NewTexture(false);
+    white_ = NewTexture(true);
     UploadWhite(white_);
   }
   return white_;
+}
+
+GLuint TextureCache::BlankPage() {
+  if (!blank_page_) {
+    const std::uint8_t zero[kWhiteSize * kWhiteSize] = {};
+    blank_page_ = NewTexture(false);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kWhiteSize, kWhiteSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 zero);
+  }
+  return blank_page_;
 }
 
 GLuint TextureCache::Of(const TextureData& data) {

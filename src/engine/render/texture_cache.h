@@ -26,6 +26,8 @@ class TextureCache {
 
   // Opaque white, for materials without a picture.
   GLuint White();
+  // An empty texture made and sampled like a glyph page, for readying the renderer's states.
+  GLuint BlankPage();
   // The texture of a picture; white when its PNG cannot be decoded (logged once).
   GLuint Of(const TextureData& data);
   // Decodes and uploads the picture unless it already is; true when it was uploaded now.
@@ -52,6 +54,7 @@ class TextureCache {
   std::unordered_map<const TextureData*, Entry> pictures_;
   std::map<std::pair<const GlyphAtlas*, int>, Entry> pages_;
   GLuint white_ = 0;
+  GLuint blank_page_ = 0;
   std::uint64_t frame_ = 0;
 };
 
