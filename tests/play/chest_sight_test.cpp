@@ -185,23 +185,12 @@ class ScenePainter {
 class ChestSight : public ::testing::TestWithParam<testing_support::Shape> {
  protected:
   void SetUp() override {
-    drive::HarnessOptions options;
-    options.data_dir = folder_.path();
-    options.package_dir = testing_support::PackageFolder();
-    options.clock = kClock;
-    options.screen = GetParam().screen;
-    Boot(options);
-    GameFrameWork::UserFileData::GetInstance().SetIntForKey("id_14", 50);
-    GameFrameWork::UserFileData::GetInstance().SetIntForKey("id_2_0", 8);
-    game_.reset();
-    Boot(options);
-    game_->Wait(0.5);
-  }
-  void Boot(const drive::HarnessOptions& options) {
-    game_ = std::make_unique<drive::Harness>(options);
-    std::string error;
-    ASSERT_TRUE(game_->Start(error)) << error;
-    testing_support::RunUntilInGame(*game_);
+    testing_support::StartOverSave(
+        game_, testing_support::PlayOptions(folder_.path(), kClock, GetParam().screen),
+        [](GameFrameWork::UserFileData& save) {
+          save.SetIntForKey("id_14", 50);
+          save.SetIntForKey("id_2_0", 8);
+        });
   }
 
   testing_support::LogGuard log_;

@@ -87,28 +87,17 @@ class WalkPace : public ::testing::Test {
   void Fresh(int only = 0) {
     game_.reset();
     folder_ = std::make_unique<engine::test_support::TempFolder>();
-    drive::HarnessOptions options;
-    options.data_dir = folder_->path();
-    options.package_dir = testing_support::PackageFolder();
-    options.clock = kClock;
-    Boot(options);
-    auto& save = GameFrameWork::UserFileData::GetInstance();
-    save.SetIntForKey("id_14", 50);
-    save.SetIntForKey("id_2_0", kLevel);
-    save.SetStringForKey("id_3_0", only > 0 ? "11*" + std::to_string(only) +
-                                                  "-10*0-10*0-10*0,10*0-10*0-10*0-10*0,"
-                                                  "10*0-10*0-10*0-10*0"
-                                            : "11*1-11*10-11*19-10*0,10*0-10*0-10*0-10*0,"
-                                              "10*0-10*0-10*0-10*0");
-    game_.reset();
-    Boot(options);
-    game_->Wait(0.5);
-  }
-  void Boot(const drive::HarnessOptions& options) {
-    game_ = std::make_unique<drive::Harness>(options);
-    std::string error;
-    ASSERT_TRUE(game_->Start(error)) << error;
-    testing_support::RunUntilInGame(*game_);
+    testing_support::StartOverSave(
+        game_, testing_support::PlayOptions(folder_->path(), kClock),
+        [&](GameFrameWork::UserFileData& save) {
+          save.SetIntForKey("id_14", 50);
+          save.SetIntForKey("id_2_0", kLevel);
+          save.SetStringForKey("id_3_0", only > 0 ? "11*" + std::to_string(only) +
+                                                        "-10*0-10*0-10*0,10*0-10*0-10*0-10*0,"
+                                                        "10*0-10*0-10*0-10*0"
+                                                  : "11*1-11*10-11*19-10*0,10*0-10*0-10*0-10*0,"
+                                                    "10*0-10*0-10*0-10*0");
+        });
   }
 
   CollectLogic::CollectNewScene& Scene() {
@@ -123,15 +112,17 @@ class WalkPace : public ::testing::Test {
     return nullptr;
   }
 
+  // Drags the item of `cell` to the island: the worker of `kind` it sends out, if any.
+  CollectWorkerBase* SendOut(int cell, int kind) {
+    const std::vector<drive::FoundNode> cells = game_->Find("mergeroot/Stage");
+    game_->Drag(cells.at(static_cast<std::size_t>(cell)).position, drive::IslandPoint(*game_));
+    game_->Frame();
+    return WorkerOf(kind);
+  }
   // Sends the item of `cell` out on route `route` and measures its walk out and home as far as
   // the delivery.
   Walk Measure(int cell, int kind, int route) {
-    const std::vector<drive::FoundNode> cells = game_->Find("mergeroot/Stage");
-    const engine::Vec2 screen = game_->options().screen;
-    game_->Drag(cells.at(static_cast<std::size_t>(cell)).position,
-                {screen.x * 0.5f, screen.y * 0.8f});
-    game_->Frame();
-    CollectWorkerBase* worker = WorkerOf(kind);
+    CollectWorkerBase* worker = SendOut(cell, kind);
     EXPECT_NE(worker, nullptr);
     if (worker == nullptr) return {};
     const CollectLogic::CollectPath* path = Scene().PathByKey(route);
@@ -303,12 +294,9 @@ TEST_F(WalkPace, StripsOfEveryKindsWalkAndWork) {
   if (folder == nullptr) GTEST_SKIP() << "no folder for pictures";
   for (int kind = 1; kind <= 20; ++kind) {
     Fresh(kind);
-    const std::vector<drive::FoundNode> cells = game_->Find("mergeroot/Stage");
-    const engine::Vec2 screen = game_->options().screen;
-    game_->Drag(cells.at(0).position, {screen.x * 0.5f, screen.y * 0.8f});
-    game_->Frame();
-    CollectWorkerBase* worker = WorkerOf(kind);
+    CollectWorkerBase* worker = SendOut(0, kind);
     ASSERT_NE(worker, nullptr) << "kind " << kind;
+    const engine::Vec2 screen = game_->options().screen;
     const auto& camera = *Scene().mCamera->GetComponent<engine::Camera>();
     auto shoot = [&](const std::string& what, int frame) {
       const engine::Vec3 at = camera.WorldToScreenPoint(worker->Position());
