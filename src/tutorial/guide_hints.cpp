@@ -18,6 +18,7 @@
 #include "merge/state/merge_global_data.h"
 #include "merge/state/merge_msg.h"
 #include "mining/scene_process_manager.h"
+#include "screens/kit/hint_hand.h"
 #include "tutorial/circle_mask.h"
 #include "tutorial/new_player_guide.h"
 
@@ -54,6 +55,15 @@ int LevelOf(const MergeMapTile& tile) {
 
 }  // namespace
 
+GuideHints::GuideHints(MergePlay& board)
+    : _board(board),
+      _guideHand(std::make_unique<ScreenKit::HintHand>()),
+      _extraGuideHand(std::make_unique<ScreenKit::HintHand>()) {}
+
+GuideHints::~GuideHints() = default;
+
+engine::Node* GuideHints::Hand() const { return _guideHand->Hand(); }
+
 CircleMask* GuideHints::Mask() const {
   engine::Node* node = _circleMaskObj.get();
   return node == nullptr ? nullptr : node->GetComponent<CircleMask>();
@@ -65,11 +75,11 @@ bool GuideHints::EnsureMask() {
   return true;
 }
 
-void GuideHints::DropHand() { _guideHand.Remove(); }
+void GuideHints::DropHand() { _guideHand->Remove(); }
 
 void GuideHints::DragHand(engine::Node& parent, engine::Vec3 from, engine::Vec3 to) {
-  _guideHand.Remove();
-  _guideHand.ShowDrag(parent, "helphand", from, to);
+  _guideHand->Remove();
+  _guideHand->ShowDrag(parent, "helphand", from, to);
 }
 
 void GuideHints::Later(std::function<void()> fn) {
@@ -119,8 +129,8 @@ void GuideHints::CreateQuickBuyGuideHand() {
     mask->SetPosAndSizeAnim({0, y + 40}, 800, {0, y + 40}, 219, 0.5f);
     _circleMaskObj->set_local_position({0, 0, -1000});
   }
-  if (_guideHand.Show(*button, "helphand", {250, 0, -1000}, 1)) {
-    _guideHand.Hand()->set_local_euler_angles({0, 0, 38});
+  if (_guideHand->Show(*button, "helphand", {250, 0, -1000}, 1)) {
+    _guideHand->Hand()->set_local_euler_angles({0, 0, 38});
   }
 }
 
@@ -225,7 +235,7 @@ void GuideHints::CreateGuideWorkBackNow() {
   } else {
     mask->SetPosAndSizeAnim({0, 0}, 800, at, 0.8f * w, 0.5f);
   }
-  _guideHand.Show(*target->TileBg, "helphand", MergeDef::GetInstance().GuideHandStartPos, 1);
+  _guideHand->Show(*target->TileBg, "helphand", MergeDef::GetInstance().GuideHandStartPos, 1);
 }
 
 void GuideHints::CreateGuideClickAgain() {
@@ -250,7 +260,7 @@ void GuideHints::CreateGuideClickAgainNow() {
   } else {
     mask->SetPosAndSizeAnimTo(at, 0.8f * w, 0.5f);
   }
-  _guideHand.Show(*target->TileBg, "helphand", MergeDef::GetInstance().GuideHandStartPos, 1);
+  _guideHand->Show(*target->TileBg, "helphand", MergeDef::GetInstance().GuideHandStartPos, 1);
 }
 
 void GuideHints::CreateGuideMergeAgain2() {
@@ -292,7 +302,7 @@ void GuideHints::CreateGuideMergeAgain2Now() {
     return;
   }
   if (working != nullptr && working->TileBg.get() != nullptr) {
-    _guideHand.Show(*working->TileBg, "helphand", MergeDef::GetInstance().GuideHandStartPos, 1);
+    _guideHand->Show(*working->TileBg, "helphand", MergeDef::GetInstance().GuideHandStartPos, 1);
   }
 }
 
@@ -314,8 +324,8 @@ void GuideHints::CreateGuideFixScene() {
   engine::Node* button = hud == nullptr ? nullptr : hud->FindDescendant("fixscenebt");
   // The camera button stands at the screen's right edge: the hand comes from its lower left,
   // tilted towards it, so that it stays on the screen.
-  if (button != nullptr && _guideHand.Show(*button, "helphand", {-100, -107, -1000}, 1)) {
-    _guideHand.Hand()->set_local_euler_angles({0, 0, -38});
+  if (button != nullptr && _guideHand->Show(*button, "helphand", {-100, -107, -1000}, 1)) {
+    _guideHand->Hand()->set_local_euler_angles({0, 0, -38});
   }
 }
 
@@ -332,8 +342,8 @@ void GuideHints::CreateGuideShop() {
     mask->SetPosAndSizeAnim(p, 800, p, 175, 0.5f);
     _circleMaskObj->set_local_position({0, 0, -1000});
   }
-  if (_guideHand.Show(*button, "helphand", {-130, 82, -1000}, 1)) {
-    _guideHand.Hand()->set_local_euler_angles({0, 0, 212});
+  if (_guideHand->Show(*button, "helphand", {-130, 82, -1000}, 1)) {
+    _guideHand->Hand()->set_local_euler_angles({0, 0, 212});
   }
 }
 
@@ -343,8 +353,8 @@ void GuideHints::CreateGuideBouns() {
   if (_circleMaskObj.get() == nullptr) LowerPartMask();
   engine::Node* hud = FormNode("Gamemainlayer");
   engine::Node* button = hud == nullptr ? nullptr : hud->FindDescendant("videobonus");
-  if (button != nullptr && _guideHand.Show(*button, "helphand", {-120, -100, -1000}, 1)) {
-    _guideHand.Hand()->set_local_euler_angles({0, 0, -56});
+  if (button != nullptr && _guideHand->Show(*button, "helphand", {-120, -100, -1000}, 1)) {
+    _guideHand->Hand()->set_local_euler_angles({0, 0, -56});
   }
 }
 
@@ -465,7 +475,7 @@ void GuideHints::CreateNoClickGuide() {
     if (second == nullptr || first->TileBg.get() == nullptr) continue;
     _extraGuideIndex = 1;
     const engine::Vec3 apart = first->TileBg->local_position() - second->TileBg->local_position();
-    _extraGuideHand.ShowDrag(*first->TileBg, "helphand", start, start - apart * 0.8f);
+    _extraGuideHand->ShowDrag(*first->TileBg, "helphand", start, start - apart * 0.8f);
     return;
   }
   bool room = false;
@@ -476,8 +486,8 @@ void GuideHints::CreateNoClickGuide() {
   engine::Node* quick = bar == nullptr ? nullptr : bar->FindDescendant("quickbuy");
   if (room && !(state.GetPlayerCoins() < price) && quick != nullptr) {
     _extraGuideIndex = 2;
-    if (_extraGuideHand.Show(*quick, "helphand", {255, 25, -1000}, 1)) {
-      _extraGuideHand.Hand()->set_local_euler_angles({0, 0, 38});
+    if (_extraGuideHand->Show(*quick, "helphand", {255, 25, -1000}, 1)) {
+      _extraGuideHand->Hand()->set_local_euler_angles({0, 0, 38});
     }
     return;
   }
@@ -487,12 +497,12 @@ void GuideHints::CreateNoClickGuide() {
   });
   if (idle == nullptr || idle->TileBg.get() == nullptr) return;
   const float row = static_cast<float>(idle->MapIndex_y + 1);
-  _extraGuideHand.ShowDrag(*idle->TileBg, "helphand", start, {start.x, 100 * row + 350, start.z});
+  _extraGuideHand->ShowDrag(*idle->TileBg, "helphand", start, {start.x, 100 * row + 350, start.z});
 }
 
 void GuideHints::RemoveNoClickGuide() {
   _extraGuideIndex = 0;
-  _extraGuideHand.Remove();
+  _extraGuideHand->Remove();
 }
 
 }  // namespace GameProject

@@ -3,12 +3,12 @@
 // touch, the hint hand, the tip panel and the overlay forms. Each builder makes the hint of one
 // step; the step machine takes the pieces down again when the step is done. Main thread only.
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "engine/core/math.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/object.h"
-#include "screens/kit/hint_hand.h"
 
 namespace engine {
 class Node;
@@ -18,10 +18,15 @@ namespace GameProject {
 
 class CircleMask;
 class MergePlay;
+// The screens' hint hand, held through a pointer so that this header needs no screen.
+namespace ScreenKit {
+class HintHand;
+}
 
 class GuideHints {
  public:
-  explicit GuideHints(MergePlay& board) : _board(board) {}
+  explicit GuideHints(MergePlay& board);
+  ~GuideHints();
 
   void CreateQuickBuyGuideHand();
   // The second quick buy: the hole narrows onto the button from above.
@@ -51,7 +56,7 @@ class GuideHints {
   static void CloseMask();
   static void CloseForm(std::string_view form);
 
-  engine::Node* Hand() const { return _guideHand.Hand(); }
+  engine::Node* Hand() const;
   engine::Node* Tip() const { return _guideTip.get(); }
   CircleMask* Mask() const;
 
@@ -73,8 +78,8 @@ class GuideHints {
   engine::Node* FormNode(std::string_view form) const;
 
   MergePlay& _board;
-  ScreenKit::HintHand _guideHand;
-  ScreenKit::HintHand _extraGuideHand;
+  std::unique_ptr<ScreenKit::HintHand> _guideHand;
+  std::unique_ptr<ScreenKit::HintHand> _extraGuideHand;
   int _extraGuideIndex = 0;
   engine::Ref<engine::Node> _guideTip;
   engine::Ref<engine::Node> _circleMaskObj;

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -79,6 +81,16 @@ class FuzzGame : public ::testing::Test {
     failure = game.FailureReason();
     return board;
   }
+
+  // A round of whole games that make their own inputs: `play` is called with the game's number,
+  // from 0, once a game.
+  static void RunGames(std::string_view name, const std::function<void(std::size_t)>& play) {
+    fuzz::Grammar games;
+    games.seeds_first = false;
+    std::size_t game = 0;
+    fuzz::RunRound(
+        name, {""}, games, 2, [&](const std::string&) { play(game++); }, "OREBRIGHT_FUZZ_GAMES");
+  }
 };
 
 TEST_F(FuzzGame, ADamagedSaveStillLeadsToTheBoard) {
@@ -119,30 +131,23 @@ TEST_F(FuzzGame, AnyPlugInAnswerLeavesTheGamePlaying) {
   const std::vector<std::string> answers = fuzz::AnswerTexts();
   const std::vector<std::string> saves = fuzz::SaveTexts();
   fuzz::Mutator mutator(1, grammar);
-  std::size_t game = 0;
-  fuzz::Grammar games;
-  games.seeds_first = false;
-  // Each input is one game: a save, then every method answered with mutants, some frames apart.
-  fuzz::RunRound(
-      "game-answers", {""}, games, 2,
-      [&](const std::string&) {
-        std::string failure;
-        const std::string& save = saves[game % saves.size()];
-        const bool board = Play(save, fuzz::PackageFolder(), failure, [&](drive::Harness& h) {
-          for (int round = 0; round < 4; ++round) {
-            for (const char* method : kMethods) {
-              std::string error;
-              h.Answer(method, mutator.Mutate(answers), error);
-              h.Frame();
-            }
-            h.Wait(0.5);
-          }
-        });
-        EXPECT_TRUE(board) << "game " << game << ": no board; " << failure;
-        EXPECT_EQ(failure, "");
-        ++game;
-      },
-      "OREBRIGHT_FUZZ_GAMES");
+  // Each game: a save, then every method answered with mutants, some frames apart.
+  RunGames("game-answers", [&](std::size_t game) {
+    std::string failure;
+    const std::string& save = saves[game % saves.size()];
+    const bool board = Play(save, fuzz::PackageFolder(), failure, [&](drive::Harness& h) {
+      for (int round = 0; round < 4; ++round) {
+        for (const char* method : kMethods) {
+          std::string error;
+          h.Answer(method, mutator.Mutate(answers), error);
+          h.Frame();
+        }
+        h.Wait(0.5);
+      }
+    });
+    EXPECT_TRUE(board) << "game " << game << ": no board; " << failure;
+    EXPECT_EQ(failure, "");
+  });
 }
 
 // A copy of the package whose files are links to the real ones, except `key`, written anew.
@@ -225,26 +230,20 @@ TEST_F(FuzzGame, DamagedTextResourcesInThePackageCrashNothing) {
   grammar.nesting = {"[", "{\"a\":"};
   grammar.max_size = 1u << 20;
   fuzz::Mutator mutator(1, grammar);
-  std::size_t game = 0;
-  fuzz::Grammar games;
-  games.seeds_first = false;
-  // Each input is one game on a copy of the package with one text resource mutated, in turn.
-  fuzz::RunRound(
-      "game-texts", {""}, games, 2,
-      [&](const std::string&) {
-        const std::size_t which = (game++ * 3) % resources.names.size();
-        json document = resources.document;
-        for (json& asset : document["assets"]) {
-          if (asset.value("name", "") == resources.names[which]) {
-            asset["text"] = mutator.Mutate({resources.texts[which]});
-          }
-        }
-        const std::vector<std::uint8_t> cbor = json::to_cbor(document);
-        const PackageCopy package(resources.key, std::string(cbor.begin(), cbor.end()));
-        std::string failure;
-        Play(fuzz::SaveTexts()[1], package.path(), failure);
-      },
-      "OREBRIGHT_FUZZ_GAMES");
+  // Each game on a copy of the package with one text resource mutated, in turn.
+  RunGames("game-texts", [&](std::size_t game) {
+    const std::size_t which = (game * 3) % resources.names.size();
+    json document = resources.document;
+    for (json& asset : document["assets"]) {
+      if (asset.value("name", "") == resources.names[which]) {
+        asset["text"] = mutator.Mutate({resources.texts[which]});
+      }
+    }
+    const std::vector<std::uint8_t> cbor = json::to_cbor(document);
+    const PackageCopy package(resources.key, std::string(cbor.begin(), cbor.end()));
+    std::string failure;
+    Play(fuzz::SaveTexts()[1], package.path(), failure);
+  });
 }
 
 TEST_F(FuzzGame, DamagedBundlesInThePackageStopTheGameWithAReasonOrPlay) {
@@ -265,20 +264,14 @@ TEST_F(FuzzGame, DamagedBundlesInThePackageStopTheGameWithAReasonOrPlay) {
   grammar.nesting = {"\x81", "\x9f"};
   grammar.max_size = 4u << 20;
   fuzz::Mutator mutator(1, grammar);
-  std::size_t next = 0;
-  fuzz::Grammar games;
-  games.seeds_first = false;
-  // Each input is one game on a copy of the package with one bundle mutated, in turn.
-  fuzz::RunRound(
-      "game-bundles", {""}, games, 2,
-      [&](const std::string&) {
-        const std::size_t i = (next++ * 7) % keys.size();
-        const PackageCopy copy(keys[i], mutator.Mutate({bundles[i]}));
-        std::string failure;
-        const bool board = Play(fuzz::SaveTexts()[1], copy.path(), failure);
-        EXPECT_TRUE(board || !failure.empty()) << keys[i] << ": neither a board nor a reason";
-      },
-      "OREBRIGHT_FUZZ_GAMES");
+  // Each game on a copy of the package with one bundle mutated, in turn.
+  RunGames("game-bundles", [&](std::size_t game) {
+    const std::size_t i = (game * 7) % keys.size();
+    const PackageCopy copy(keys[i], mutator.Mutate({bundles[i]}));
+    std::string failure;
+    const bool board = Play(fuzz::SaveTexts()[1], copy.path(), failure);
+    EXPECT_TRUE(board || !failure.empty()) << keys[i] << ": neither a board nor a reason";
+  });
 }
 
 }  // namespace

@@ -83,14 +83,10 @@ int ShopPurchases() {
 TEST(Balance, TheFirstHourOfANewGame) {
   testing_support::LogGuard log;
   engine::test_support::TempFolder folder;
-  drive::HarnessOptions options;
-  options.data_dir = folder.path();
-  options.package_dir = testing_support::PackageFolder();
-  options.clock = kClock;
-  drive::Harness game(options);
-  std::string error;
-  ASSERT_TRUE(game.Start(error)) << error;
-  testing_support::RunUntilInGame(game);
+  std::unique_ptr<drive::Harness> started;
+  ASSERT_NO_FATAL_FAILURE(testing_support::StartInGame(
+      started, testing_support::PlayOptions(folder.path(), kClock), 0));
+  drive::Harness& game = *started;
   const double start = game.wall_clock();
   double away = 0;
   const auto minutes = [&] { return (game.wall_clock() - start - away) / 60; };

@@ -21,11 +21,7 @@
 #include "drive/harness.h"
 #include "engine/core/files.h"
 #include "engine/core/temp_folder.h"
-#include "framework/messenger.h"
 #include "framework/single.h"
-#include "framework/user_file_data.h"
-#include "merge/state/merge_global_data.h"
-#include "merge/state/merge_msg.h"
 #include "mining/collect_new_scene.h"
 #include "mining/merge_logic_manager.h"
 #include "support/log_guard.h"
@@ -33,18 +29,11 @@
 
 namespace {
 
-using GameProject::MergeGlobalData;
 using testing_support::Shape;
-namespace Msg = GameProject::MergeMsg;
 
 constexpr double kClock = 1700000000;
-constexpr int kTutorialDone = 50;
-constexpr int kKinds = 20;
-constexpr int kTopLevel = 20;
-// Every cell of the large board open: the player level and the shop's extra-cell bonus.
-constexpr int kAllCellsLevel = 25;
-constexpr int kExtraCellSteps = 5;
-constexpr int kChestSlots = 4;
+constexpr int kLakeSlot = 4;
+constexpr int kLakeChest = 4;
 
 constexpr int kMostDraws = 100;
 constexpr int kMostTriangles = 70000;
@@ -56,42 +45,31 @@ struct Busiest {
 
 class BusyFrames : public ::testing::TestWithParam<Shape> {
  protected:
-  // A returning player with every cell open and `levels` on the board.
-  void StartWith(const std::vector<int>& levels) {
-    const drive::HarnessOptions options =
-        testing_support::PlayOptions(folder_.path(), clock_, GetParam().screen);
-    testing_support::StartOverSave(game_, options, [&](GameFrameWork::UserFileData& save) {
-      save.SetIntForKey("id_14", kTutorialDone);
-      save.SetIntForKey("id_2_0", kAllCellsLevel);
-      save.SetIntForKey("id_10", 500);
-      save.SetFloatForKey("id_9_1", 1e6);
-      save.SetIntForKey("id_9_2", 64);
-      save.SetBoolForKey("id_7_0", true);
-      save.SetStringForKey("id_3_0", drive::FullBoardOf(levels));
-      for (int i = 0; i < kExtraCellSteps; ++i) {
-        ASSERT_TRUE(
-            MergeGlobalData::GetInstance().SaveBonus(GameProject::GameDef::Bonus_5, "null"));
-      }
-    });
+  drive::BusySceneOptions Options(drive::BusyScene scene) const {
+    return {.scene = scene,
+            .data_dir = folder_.path(),
+            .package_dir = testing_support::PackageFolder(),
+            .screen = GetParam().screen,
+            .clock = clock_};
+  }
+  // The returning player of `scene`, nothing done yet.
+  void StartSave(drive::BusyScene scene) {
+    game_.reset();
+    std::string error;
+    game_ = drive::StartBusySave(Options(scene), error);
+    ASSERT_TRUE(game_) << error;
+  }
+  void StartScene(drive::BusyScene scene) {
+    std::string error;
+    game_ = drive::StartBusyScene(Options(scene), error);
+    ASSERT_TRUE(game_) << error;
   }
   void Tap(const std::string& path) { testing_support::TapFirst(*game_, path); }
-  void SendEveryItemToWork() {
-    const engine::Vec2 screen = game_->options().screen;
-    const std::vector<drive::FoundNode> cells = game_->Find("mergeroot/Stage");
-    ASSERT_EQ(cells.size(), 20u);
-    for (const drive::FoundNode& cell : cells) {
-      game_->Drag(cell.position, {screen.x * 0.5f, screen.y * 0.8f});
-      game_->Frame();
-    }
-  }
-  // The boost as its screen starts it once the video has finished, and a chest in every slot.
-  void BoostAndChests() {
-    MergeGlobalData::GetInstance().SetVideoBonus();
-    GameFrameWork::Messenger::Broadcast(Msg::MSG_BONUS_UNLOCK_TYPE_1);
-    GameFrameWork::Messenger::Broadcast(Msg::MSG_BONUS_UNLOCK_TYPE_1_EFFECT);
+  // The lake's chest beside the shore's: in a run this short it would not come by itself.
+  void AddTheLakeChest() {
     auto& scene = dynamic_cast<CollectLogic::CollectNewScene&>(
         *GameFrameWork::Single<CollectLogic::MergeLogicManager>::m_Instance().scene());
-    for (int slot = 1; slot <= kChestSlots; ++slot) scene.CreateChestBox(slot, slot);
+    scene.CreateChestBox(kLakeChest, kLakeSlot);
   }
 
   // Draws the frame; the picture is kept only when a folder is named for it.
@@ -134,18 +112,15 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BusyFrames, testing_support::BothShapes(),
                          testing_support::ShapeName);
 
 TEST_P(BusyFrames, TwentyWorkersWithABoostAndChestsAndTheShopOverThem) {
-  std::vector<int> kinds;
-  for (int kind = 1; kind <= kKinds; ++kind) kinds.push_back(kind);
-  StartWith(kinds);
-  SendEveryItemToWork();
-  BoostAndChests();
+  ASSERT_NO_FATAL_FAILURE(StartScene(drive::BusyScene::Island));
+  AddTheLakeChest();
   Report("island", Watch("island", 24, 1));
   Tap("GameBottomLayer/shopbt");
   Report("island and shop", Watch("island_shop", 2, 1));
 }
 
 TEST_P(BusyFrames, AFullBoardOfTheHighestLevelAndTheShopOverIt) {
-  StartWith(std::vector<int>(20, kTopLevel));
+  ASSERT_NO_FATAL_FAILURE(StartScene(drive::BusyScene::Board));
   Report("board", Watch("board", 4, 1));
   Tap("GameBottomLayer/shopbt");
   Report("board and shop", Watch("board_shop", 2, 1));
@@ -201,11 +176,9 @@ INSTANTIATE_TEST_SUITE_P(Window, SceneSaves,
                          testing_support::ShapeName);
 
 TEST_P(SceneSaves, OfAFullBoardAndOfTwentyKinds) {
-  StartWith(std::vector<int>(20, kTopLevel));
+  ASSERT_NO_FATAL_FAILURE(StartSave(drive::BusyScene::Board));
   Keep("board");
-  std::vector<int> kinds;
-  for (int kind = 1; kind <= kKinds; ++kind) kinds.push_back(kind);
-  StartWith(kinds);
+  ASSERT_NO_FATAL_FAILURE(StartSave(drive::BusyScene::Island));
   Keep("kinds");
 
   // The places, found on a copy of the save of twenty kinds, started as the window will be: a
@@ -220,9 +193,8 @@ TEST_P(SceneSaves, OfAFullBoardAndOfTwentyKinds) {
   game_->Wait(2);  // it opens
   PlaceAndTap("welcome", "OffLineRewardLayer/getbt");
   game_->Wait(3);  // the coins fly to the counter
-  const engine::Vec2 screen = GetParam().screen;
   for (const drive::FoundNode& cell : game_->Find("mergeroot/Stage")) Place("cell", cell.position);
-  Place("island", {screen.x * 0.5f, screen.y * 0.8f});
+  Place("island", drive::IslandPoint(*game_));
   PlaceAndTap("shop", "GameBottomLayer/shopbt");
   PlaceAndTap("shop_close", "ShopLayer/closebt");
   PlaceAndTap("store", "GameBottomLayer/storebt");

@@ -25,29 +25,19 @@ constexpr double kClock = 1700000000;
 TEST(IslandSounds, TheMineAndTheDeliveriesAreHeardAtTheDefaultView) {
   testing_support::LogGuard log;
   engine::test_support::TempFolder folder;
-  drive::HarnessOptions options;
-  options.data_dir = folder.path();
-  options.package_dir = testing_support::PackageFolder();
-  options.clock = kClock;
-  auto boot = [&] {
-    auto game = std::make_unique<drive::Harness>(options);
-    std::string error;
-    EXPECT_TRUE(game->Start(error)) << error;
-    testing_support::RunUntilInGame(*game);
-    return game;
-  };
-  std::unique_ptr<drive::Harness> game = boot();
-  auto& save = GameFrameWork::UserFileData::GetInstance();
-  save.SetIntForKey("id_14", 50);
-  save.SetIntForKey("id_2_0", 6);
-  save.SetStringForKey("id_3_0", "11*1-10*0-10*0-10*0,10*0-10*0-10*0-10*0,10*0-10*0-10*0-10*0");
-  game.reset();
-  game = boot();
-  game->Wait(0.5);
+  std::unique_ptr<drive::Harness> game;
+  testing_support::StartOverSave(
+      game, testing_support::PlayOptions(folder.path(), kClock),
+      [](GameFrameWork::UserFileData& save) {
+        save.SetIntForKey("id_14", 50);
+        save.SetIntForKey("id_2_0", 6);
+        save.SetStringForKey("id_3_0",
+                             "11*1-10*0-10*0-10*0,10*0-10*0-10*0-10*0,10*0-10*0-10*0-10*0");
+      });
+  ASSERT_FALSE(HasFatalFailure());
   const std::vector<drive::FoundNode> cells = game->Find("mergeroot/Stage");
   ASSERT_FALSE(cells.empty());
-  const engine::Vec2 screen = game->options().screen;
-  game->Drag(cells.front().position, {screen.x * 0.5f, screen.y * 0.8f});
+  game->Drag(cells.front().position, drive::IslandPoint(*game));
 
   // The loudest each group plays over a whole round trip and a little more.
   auto& audio = GameFrameWork::ABAudioManagerDepend::m_Instance();

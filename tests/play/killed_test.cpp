@@ -84,33 +84,25 @@ class Killed : public ::testing::Test {
   // A returning player, made through the harness; and where the settings button and the sound
   // switch are.
   void MakeSave() {
-    drive::HarnessOptions options;
-    options.data_dir = data_;
-    options.package_dir = testing_support::PackageFolder();
-    options.clock = kClock;
-    options.screen = kScreen;
-    for (int round = 0; round < 2; ++round) {
-      drive::Harness game(options);
-      std::string error;
-      ASSERT_TRUE(game.Start(error)) << error;
-      testing_support::RunUntilInGame(game);
-      game.Wait(1);
-      if (round == 0) {
-        auto& save = GameFrameWork::UserFileData::GetInstance();
-        save.SetIntForKey("id_14", kTutorialDone);
-        save.SetIntForKey("id_2_0", 8);
-        save.SetBoolForKey(kSoundKey, true);
-        // No item earns, so no offline reward stands in front of the settings at a start.
-        save.SetStringForKey("id_3_0", "10*0-10*0-10*0-10*0,10*0-10*0-10*0-10*0,10*0-10*0-0*0-0*0");
-        continue;
-      }
-      set_button_ = game.Find("Gamemainlayer/setbt").at(0).position;
-      game.Tap(set_button_);
-      game.Wait(1);
-      sound_button_ = game.Find("SetLayer/soundbt").at(0).position;
-      game.Tap(game.Find("SetLayer/closebt").at(0).position);
-      game.Wait(1);
-    }
+    std::unique_ptr<drive::Harness> game;
+    testing_support::StartOverSave(
+        game, testing_support::PlayOptions(data_, kClock, kScreen),
+        [](GameFrameWork::UserFileData& save) {
+          save.SetIntForKey("id_14", kTutorialDone);
+          save.SetIntForKey("id_2_0", 8);
+          save.SetBoolForKey(kSoundKey, true);
+          // No item earns, so no offline reward stands in front of the settings at a start.
+          save.SetStringForKey("id_3_0",
+                               "10*0-10*0-10*0-10*0,10*0-10*0-10*0-10*0,10*0-10*0-0*0-0*0");
+        },
+        1);
+    ASSERT_FALSE(HasFatalFailure());
+    set_button_ = game->Find("Gamemainlayer/setbt").at(0).position;
+    game->Tap(set_button_);
+    game->Wait(1);
+    sound_button_ = game->Find("SetLayer/soundbt").at(0).position;
+    game->Tap(game->Find("SetLayer/closebt").at(0).position);
+    game->Wait(1);
   }
 
   // Where the window shows a point of the game's screen (from its bottom left).

@@ -33,11 +33,10 @@ using GameProject::MergeCoin;
 using GameProject::MergeGlobalData;
 
 constexpr double kClock = 1700000000;
-constexpr int kTutorialDone = 50;
 constexpr double kDay = 86400;
 constexpr double kYear = 365 * kDay;
-// Two workers at work and idle items: something is earned while away.
-constexpr const char* kWorkingBoard = "12*15-12*15-11*9-11*9,10*0-10*0-10*0-10*0,10*0-10*0-0*0-0*0";
+constexpr int kTutorialDone = 50;
+using testing_support::kWorkingBoard;
 
 void Picture(drive::Harness& game, const std::string& name) {
   const char* folder = std::getenv("OREBRIGHT_SHOTS");
@@ -49,32 +48,20 @@ void Picture(drive::Harness& game, const std::string& name) {
 class OddGame : public ::testing::Test {
  protected:
   void Start(double clock, const std::string& dir = {}) {
-    drive::HarnessOptions options;
-    options.data_dir = dir.empty() ? folder_.path() : dir;
-    options.package_dir = testing_support::PackageFolder();
-    options.clock = clock;
-    game_ = std::make_unique<drive::Harness>(options);
-    std::string error;
-    ASSERT_TRUE(game_->Start(error)) << error;
-    testing_support::RunUntilInGame(*game_);
-    game_->Wait(1);
+    testing_support::StartInGame(
+        game_, testing_support::PlayOptions(dir.empty() ? folder_.path() : dir, clock), 1);
   }
-  // A returning player at `level` with `board`.
+  // A returning player at `level` with `board`, last seen an hour after the clock, so that the
+  // loading time earns nothing.
   void StartWith(int level, const std::string& board, double clock,
                  const std::function<void(GameFrameWork::UserFileData&)>& more = {}) {
-    Start(clock);
-    auto& save = GameFrameWork::UserFileData::GetInstance();
-    save.SetIntForKey("id_14", kTutorialDone);
-    save.SetIntForKey("id_2_0", level);
-    save.SetIntForKey("id_8_0", 15);
-    save.SetFloatForKey("id_9_1", 500);
-    save.SetIntForKey("id_9_2", 65);
-    save.SetStringForKey("id_3_0", board);
-    // Last seen an hour after the clock, so that the loading time earns nothing.
-    save.SetIntForKey("id_12", static_cast<int>(clock) + 3600);
-    if (more) more(save);
-    game_.reset();
-    Start(clock);
+    testing_support::StartOverSave(
+        game_, testing_support::PlayOptions(folder_.path(), clock),
+        [&](GameFrameWork::UserFileData& save) {
+          testing_support::WriteReturningPlayer(save, level, board, clock + 3600);
+          if (more) more(save);
+        },
+        1);
   }
   // The offline reward on the screen, taken; nothing when none is offered.
   std::optional<MergeCoin> TakeOfflineReward() {
@@ -160,12 +147,9 @@ TEST_F(OddGame, TheBoostNeverGrowsWhenTheClockGoesBackWhileAway) {
 
 // A 4 x 5 board, every cell open, of level-20 workers at work and idle.
 std::string TopBoard() {
-  std::string board;
-  for (int i = 0; i < 20; ++i) {
-    if (i > 0) board += i % 5 == 0 ? "," : "-";
-    board += i % 3 == 0 ? "12*20" : "11*20";
-  }
-  return board;
+  std::vector<std::string> cells;
+  for (int i = 0; i < 20; ++i) cells.push_back(i % 3 == 0 ? "12*20" : "11*20");
+  return testing_support::BigBoardOf(cells);
 }
 
 TEST_F(OddGame, LevelHundredWithABoardOfLevelTwentyItemsPlaysOn) {

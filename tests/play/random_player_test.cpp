@@ -57,16 +57,6 @@ struct SaveCase {
 };
 void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name; }
 
-// A 4 x 5 board, every cell open, of the given items in row order ("state*level").
-std::string BoardOf(const std::vector<std::string>& cells) {
-  std::string board;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (i > 0) board += i % 5 == 0 ? "," : "-";
-    board += cells[i];
-  }
-  return board;
-}
-
 const SaveCase kSaves[] = {
     {"New", nullptr},
     {"Middle",
@@ -88,10 +78,11 @@ const SaveCase kSaves[] = {
        save.SetIntForKey("id_9_2", 67);
        save.SetIntForKey("id_10", 900);
        save.SetBoolForKey("id_7_0", true);
-       save.SetStringForKey("id_3_0",
-                            BoardOf({"12*19", "12*18", "11*18", "11*17", "11*17", "12*16", "11*16",
-                                     "11*15", "11*14", "11*14", "11*13", "11*12", "11*12", "10*0",
-                                     "10*0",  "10*0",  "10*0",  "10*0",  "10*0",  "10*0"}));
+       save.SetStringForKey(
+           "id_3_0", testing_support::BigBoardOf({"12*19", "12*18", "11*18", "11*17", "11*17",
+                                                  "12*16", "11*16", "11*15", "11*14", "11*14",
+                                                  "11*13", "11*12", "11*12", "10*0",  "10*0",
+                                                  "10*0",  "10*0",  "10*0",  "10*0",  "10*0"}));
      }},
 };
 
@@ -105,15 +96,9 @@ struct Due {
 class RandomPlayer : public ::testing::TestWithParam<SaveCase> {
  protected:
   void Start() {
-    drive::HarnessOptions options;
-    options.data_dir = folder_.path();
-    options.package_dir = testing_support::PackageFolder();
-    options.clock = clock_;
+    drive::HarnessOptions options = testing_support::PlayOptions(folder_.path(), clock_);
     options.manual_plugin = manual_;
-    game_ = std::make_unique<drive::Harness>(options);
-    std::string error;
-    ASSERT_TRUE(game_->Start(error)) << error;
-    testing_support::RunUntilInGame(*game_);
+    testing_support::StartInGame(game_, options, 0);
   }
   // The game as the player left it, started again.
   void Restart() {

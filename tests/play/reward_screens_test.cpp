@@ -36,8 +36,7 @@ namespace Def = GameProject::GameUIDef;
 
 constexpr double kClock = 1700000000;
 constexpr int kTutorialDone = 50;
-// Two level-15 workers away at work and two idle level-9 items: well over a coin while away.
-constexpr const char* kWorkingBoard = "12*15-12*15-11*9-11*9,10*0-10*0-10*0-10*0,10*0-10*0-0*0-0*0";
+using testing_support::kWorkingBoard;
 constexpr int kLongAway = 10000;
 constexpr int kNotAway = -3600;
 
@@ -48,13 +47,7 @@ class RewardScreens : public ::testing::Test {
   void StartWith(int level, const std::string& board, int away = kNotAway) {
     const drive::HarnessOptions options = testing_support::PlayOptions(folder_.path(), kClock);
     testing_support::StartOverSave(game_, options, [&](GameFrameWork::UserFileData& save) {
-      save.SetIntForKey("id_14", kTutorialDone);
-      save.SetIntForKey("id_2_0", level);
-      save.SetIntForKey("id_8_0", 15);
-      save.SetFloatForKey("id_9_1", 500);
-      save.SetIntForKey("id_9_2", 65);
-      save.SetStringForKey("id_3_0", board);
-      save.SetIntForKey("id_12", static_cast<int>(kClock) - away);
+      testing_support::WriteReturningPlayer(save, level, board, kClock - away);
     });
   }
 

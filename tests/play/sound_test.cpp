@@ -114,27 +114,14 @@ class Sounds : public ::testing::Test {
       log_.emplace_back(text);
       if (level == engine::LogLevel::Error) errors_.emplace_back(text);
     });
-    Start();
-    GameFrameWork::UserFileData::GetInstance().SetIntForKey("id_14", kTutorialDone);
-    game_.reset();
-    Start();
-    testing_support::RunUntilInGame(*game_);
-    game_->Wait(1.0);
+    testing_support::StartOverSave(
+        game_, testing_support::PlayOptions(folder_.path(), kClock),
+        [](GameFrameWork::UserFileData& save) { save.SetIntForKey("id_14", kTutorialDone); }, 1.0);
   }
   void TearDown() override {
     game_.reset();
     engine::SetLogSink({});
     for (const std::string& e : errors_) ADD_FAILURE() << "unexpected error: " << e;
-  }
-  void Start() {
-    game_.reset();
-    drive::HarnessOptions options;
-    options.data_dir = folder_.path();
-    options.package_dir = testing_support::PackageFolder();
-    options.clock = kClock;
-    game_ = std::make_unique<drive::Harness>(options);
-    std::string error;
-    ASSERT_TRUE(game_->Start(error)) << error;
   }
 
   engine::test_support::TempFolder folder_;

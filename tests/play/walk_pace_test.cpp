@@ -87,28 +87,17 @@ class WalkPace : public ::testing::Test {
   void Fresh(int only = 0) {
     game_.reset();
     folder_ = std::make_unique<engine::test_support::TempFolder>();
-    drive::HarnessOptions options;
-    options.data_dir = folder_->path();
-    options.package_dir = testing_support::PackageFolder();
-    options.clock = kClock;
-    Boot(options);
-    auto& save = GameFrameWork::UserFileData::GetInstance();
-    save.SetIntForKey("id_14", 50);
-    save.SetIntForKey("id_2_0", kLevel);
-    save.SetStringForKey("id_3_0", only > 0 ? "11*" + std::to_string(only) +
-                                                  "-10*0-10*0-10*0,10*0-10*0-10*0-10*0,"
-                                                  "10*0-10*0-10*0-10*0"
-                                            : "11*1-11*10-11*19-10*0,10*0-10*0-10*0-10*0,"
-                                              "10*0-10*0-10*0-10*0");
-    game_.reset();
-    Boot(options);
-    game_->Wait(0.5);
-  }
-  void Boot(const drive::HarnessOptions& options) {
-    game_ = std::make_unique<drive::Harness>(options);
-    std::string error;
-    ASSERT_TRUE(game_->Start(error)) << error;
-    testing_support::RunUntilInGame(*game_);
+    testing_support::StartOverSave(
+        game_, testing_support::PlayOptions(folder_->path(), kClock),
+        [&](GameFrameWork::UserFileData& save) {
+          save.SetIntForKey("id_14", 50);
+          save.SetIntForKey("id_2_0", kLevel);
+          save.SetStringForKey("id_3_0", only > 0 ? "11*" + std::to_string(only) +
+                                                        "-10*0-10*0-10*0,10*0-10*0-10*0-10*0,"
+                                                        "10*0-10*0-10*0-10*0"
+                                                  : "11*1-11*10-11*19-10*0,10*0-10*0-10*0-10*0,"
+                                                    "10*0-10*0-10*0-10*0");
+        });
   }
 
   CollectLogic::CollectNewScene& Scene() {
@@ -123,15 +112,17 @@ class WalkPace : public ::testing::Test {
     return nullptr;
   }
 
+  // Drags the item of `cell` to the island: the worker of `kind` it sends out, if any.
+  CollectWorkerBase* SendOut(int cell, int kind) {
+    const std::vector<drive::FoundNode> cells = game_->Find("mergeroot/Stage");
+    game_->Drag(cells.at(static_cast<std::size_t>(cell)).position, drive::IslandPoint(*game_));
+    game_->Frame();
+    return WorkerOf(kind);
+  }
   // Sends the item of `cell` out on route `route` and measures its walk out and home as far as
   // the delivery.
   Walk Measure(int cell, int kind, int route) {
-    const std::vector<drive::FoundNode> cells = game_->Find("mergeroot/Stage");
-    const engine::Vec2 screen = game_->options().screen;
-    game_->Drag(cells.at(static_cast<std::size_t>(cell)).position,
-                {screen.x * 0.5f, screen.y * 0.8f});
-    game_->Frame();
-    CollectWorkerBase* worker = WorkerOf(kind);
+    CollectWorkerBase* worker = SendOut(cell, kind);
     EXPECT_NE(worker, nullptr);
     if (worker == nullptr) return {};
     const CollectLogic::CollectPath* path = Scene().PathByKey(route);
@@ -242,12 +233,12 @@ TEST_F(WalkPace, ThePlantedFootKeepsToTheGroundOnEveryRoute) {
   }
 }
 
-// With OREBRIGHT_PICTURES set to a folder: every kind's walk out and its work at the mine, eight
-// frames of each, cut from the default view around the worker, for a person to look at.
-TEST_F(WalkPace, StripsOfEveryKindsWalkAndWork) {
+// At the store house a walker stands for a second while its load is counted in: it stands in its
+// standing clip there, so its feet keep still along with its body instead of walking in place.
+// With OREBRIGHT_PICTURES set to a folder, frames every 0.1 s through the rest.
+TEST_F(WalkPace, AtTheDeliveryTheWalkerStandsStillFeetAndAll) {
   const char* folder = std::getenv("OREBRIGHT_PICTURES");
-  if (folder == nullptr) GTEST_SKIP() << "no folder for pictures";
-  for (int kind = 1; kind <= 20; ++kind) {
+  for (const int kind : {1, 10, 19}) {
     Fresh(kind);
     const std::vector<drive::FoundNode> cells = game_->Find("mergeroot/Stage");
     const engine::Vec2 screen = game_->options().screen;
@@ -255,6 +246,57 @@ TEST_F(WalkPace, StripsOfEveryKindsWalkAndWork) {
     game_->Frame();
     CollectWorkerBase* worker = WorkerOf(kind);
     ASSERT_NE(worker, nullptr) << "kind " << kind;
+    const std::vector<Foot> feet = FeetOf(*worker->mModelObject());
+    ASSERT_EQ(feet.size(), 2u) << "kind " << kind;
+    // The rest after the delivery, not one left over from the walk out.
+    auto delivered = [&] {
+      const auto* back =
+          dynamic_cast<const Fsm::WorkerStateBack*>(worker->AIMachine()->CurrentState());
+      return back != nullptr && back->isRelaxing && back->relaxTime > 0 &&
+             worker->mCurPathFragmentIndex >= worker->OnPath()->GetBackFragmentCount() - 1;
+    };
+    int frame = 0;
+    for (; frame < 60 * 90 && !delivered(); ++frame) game_->Frame();
+    ASSERT_TRUE(delivered()) << "kind " << kind << " delivered within 90 s";
+    game_->Wait(0.25);  // from the walk into the stance
+    const engine::Vec3 body = worker->Position();
+    const engine::Vec3 soles[] = {feet[0].Sole(), feet[1].Sole()};
+    float moved = 0;
+    int frames = 0;
+    for (int f = 0; f < 6 && delivered(); ++f, ++frames) {
+      if (folder != nullptr) {
+        const auto& camera = *Scene().mCamera->GetComponent<engine::Camera>();
+        const engine::Vec3 at = camera.WorldToScreenPoint(body);
+        char name[256];
+        std::snprintf(name, sizeof name, "%s/rest_%02d_%d_at_%.0f_%.0f.png", folder, kind, f, at.x,
+                      screen.y - at.y);
+        std::string error;
+        EXPECT_TRUE(game_->Shot(name, error)) << error;
+      }
+      for (std::size_t i = 0; i < 2; ++i)
+        moved = std::max(moved, glm::length(feet[i].Sole() - soles[i]));
+      EXPECT_LT(glm::length(worker->Position() - body), 1e-4f) << "kind " << kind;
+      game_->Wait(0.1);
+    }
+    std::printf(
+        "kind %2d at the delivery, %d s into its trip: its soles moved at most %.4f over "
+        "%d frames 0.1 s apart\n",
+        kind, frame / 60, moved, frames);
+    EXPECT_GE(frames, 6) << "kind " << kind << " rests a second";
+    EXPECT_LT(moved, 0.01f) << "kind " << kind << " walks in place at the delivery";
+  }
+}
+
+// With OREBRIGHT_PICTURES set to a folder: every kind's walk out and its work at the mine, eight
+// frames of each, cut from the default view around the worker, for a person to look at.
+TEST_F(WalkPace, StripsOfEveryKindsWalkAndWork) {
+  const char* folder = std::getenv("OREBRIGHT_PICTURES");
+  if (folder == nullptr) GTEST_SKIP() << "no folder for pictures";
+  for (int kind = 1; kind <= 20; ++kind) {
+    Fresh(kind);
+    CollectWorkerBase* worker = SendOut(0, kind);
+    ASSERT_NE(worker, nullptr) << "kind " << kind;
+    const engine::Vec2 screen = game_->options().screen;
     const auto& camera = *Scene().mCamera->GetComponent<engine::Camera>();
     auto shoot = [&](const std::string& what, int frame) {
       const engine::Vec3 at = camera.WorldToScreenPoint(worker->Position());

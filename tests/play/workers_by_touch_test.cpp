@@ -181,8 +181,7 @@ class WorkersByTouch : public ::testing::TestWithParam<Shape> {
   }
   // Drags the item of a cell up into the scene, well above the view line.
   void SendToWork(int cell) {
-    const engine::Vec2 screen = game_->options().screen;
-    game_->Drag(Cell(cell), {screen.x * 0.5f, screen.y * 0.8f});
+    game_->Drag(Cell(cell), drive::IslandPoint(*game_));
     game_->Frame();
   }
   // Taps the shadow that a working item leaves on its cell.

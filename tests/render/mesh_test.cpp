@@ -54,6 +54,43 @@ TEST_F(MeshTest, NearerFigureHidesTheFartherOneInACanvasPassButFlatItemsPaintInO
   EXPECT_GT(PixelAt(p, 40, 40).b, 80);
 }
 
+TEST_F(MeshTest, AFigureWithASilhouetteShowsThroughWhatHidesItOnceAndOnlyThere) {
+  constexpr Color kGreen{0, 1, 0, 1};
+  MeshData ball = WithJoints({}, 1), plain = WithJoints({}, 1), wall = WithJoints({}, 1);
+  AddBall(ball, 30, kRed);
+  AddBall(plain, 20, kBlue);
+  AddCube(wall, 1, kGrey, 0);
+  DrawList list;
+  list.passes.push_back(PixelPass());
+  list.passes.back().light_direction = {0, 0, 1};  // straight on: the wall is lit evenly
+  // The ball is painted before the wall in front of its right half, the plain ball after it,
+  // wholly behind it.
+  AddFigure(list, ball, At(70, 80, 100)).silhouette = {kGreen.r, kGreen.g, kGreen.b, 0.5f};
+  AddFigure(list, wall, glm::scale(At(130, 80, -100), Vec3(120, 150, 10)));
+  AddFigure(list, plain, At(160, 40, 100));
+  const Picture p = Paint(list);
+
+  const Rgb bare = PixelAt(p, 150, 130), hidden = PixelAt(p, 90, 80), seen = PixelAt(p, 55, 80);
+  // Half the flat tint over the wall, painted once though the ball's front and back are behind.
+  EXPECT_NEAR(hidden.r, bare.r / 2, 12);
+  EXPECT_NEAR(hidden.b, bare.b / 2, 12);
+  EXPECT_NEAR(hidden.g, bare.g / 2 + 128, 14);
+  // Where nothing hides it, the ball is lit as ever: its own back does not show through it.
+  EXPECT_GT(seen.r, 120);
+  EXPECT_LT(seen.g, 40);
+  // Nothing shows through the wall of the figure without a silhouette.
+  const Rgb overPlain = PixelAt(p, 160, 40);
+  EXPECT_NEAR(overPlain.r, bare.r, 3);
+  EXPECT_NEAR(overPlain.b, bare.b, 3);
+  EXPECT_EQ(renderer->stats().draws, 4) << "three figures and one silhouette";
+
+  // A pass without silhouettes paints as before.
+  list.items.front().silhouette = {};
+  const Picture without = Paint(list);
+  EXPECT_NEAR(PixelAt(without, 90, 80).g, bare.g, 3);
+  EXPECT_EQ(renderer->stats().draws, 3);
+}
+
 // Six cubes in a row, each on its own joint.
 struct Row {
   MeshData mesh = WithJoints({}, 6);

@@ -15,7 +15,6 @@
 #include "drive/harness.h"
 #include "engine/core/math.h"
 #include "framework/user_file_data.h"
-#include "merge/state/merge_global_data.h"
 
 namespace testing_support {
 
@@ -40,11 +39,10 @@ inline std::string ShapeName(const ::testing::TestParamInfo<Shape>& info) {
   return info.param.name;
 }
 
-// Frames until the game is in front of the player, at most ten seconds of them.
+// Frames until the game is in front of the player, at most ten seconds of them; a failure when
+// it never is.
 inline void RunUntilInGame(drive::Harness& game) {
-  const GameProject::MergeGlobalData& state = GameProject::MergeGlobalData::GetInstance();
-  for (int frame = 0; frame < 60 * 10 && !state.IfInGame; ++frame) game.Frame();
-  ASSERT_TRUE(state.IfInGame);
+  ASSERT_TRUE(drive::RunUntilInGame(game)) << "the game never came in front of the player";
 }
 
 // Taps the first match of `path`, as the player taps what is shown; a failure without one.
@@ -87,6 +85,35 @@ void StartOverSave(std::unique_ptr<drive::Harness>& game, const drive::HarnessOp
   if (::testing::Test::HasFatalFailure()) return;
   game.reset();
   StartInGame(game, options, settle);
+}
+
+// A saved 4 x 5 board of `cells` ("state*level", as below) in row order.
+inline std::string BigBoardOf(const std::vector<std::string>& cells) {
+  std::string board;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) board += i % 5 == 0 ? "," : "-";
+    board += cells[i];
+  }
+  return board;
+}
+
+// Two level-15 workers away at work and two idle level-9 items: well over a coin earned while
+// away.
+inline constexpr const char* kWorkingBoard =
+    "12*15-12*15-11*9-11*9,10*0-10*0-10*0-10*0,10*0-10*0-0*0-0*0";
+
+// A returning player past the tutorial at `level` with `board`, 500 coins and the fifteenth
+// worker's portrait shown, last seen at `last_seen` on the game's wall clock.
+inline void WriteReturningPlayer(GameFrameWork::UserFileData& save, int level,
+                                 const std::string& board, double last_seen) {
+  constexpr int kTutorialDone = 50;
+  save.SetIntForKey("id_14", kTutorialDone);
+  save.SetIntForKey("id_2_0", level);
+  save.SetIntForKey("id_8_0", 15);
+  save.SetFloatForKey("id_9_1", 500);
+  save.SetIntForKey("id_9_2", 65);
+  save.SetStringForKey("id_3_0", board);
+  save.SetIntForKey("id_12", static_cast<int>(last_seen));
 }
 
 // One cell of a saved board ("state*level", rows joined by ',', cells by '-'): 0 locked,

@@ -36,19 +36,11 @@ constexpr const char* kCartModel = R"({
     {"type": "Animator", "controller": "workerctl"}, {"type": "HandCartAttachStone"}]}]
 })";
 
-class HandCart : public WorkersTest {
+class HandCart : public LoneWorkerTest<CollectWorkerHandCart> {
  protected:
   CollectWorkerHandCart& Send(const CollectLogic::CollectPath& route) {
     UseModel(3, kCartModel);
-    worker_ = CollectLogic::NewHandCartWorker(MergeItemType::LV_3);
-    worker_->SetPath(&route);
-    worker_->SetScene(&scene());
-    worker_->Born();
-    return *worker_;
-  }
-  void Step() {
-    worker_->Update(kStep);
-    world().Step(kStep);
+    return LoneWorkerTest::Send(CollectLogic::NewHandCartWorker(MergeItemType::LV_3), route);
   }
   // Frames until the worker enters `state`; the seconds it took.
   float UntilState(int state, float limit = 60) {
@@ -61,8 +53,6 @@ class HandCart : public WorkersTest {
     return t;
   }
   engine::Node* CartParent() const { return worker_->mHandCartObj->parent(); }
-
-  std::unique_ptr<CollectWorkerHandCart> worker_;
 };
 
 void ExpectAt(Vec3 actual, Vec3 expected) {

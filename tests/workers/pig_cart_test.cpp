@@ -46,19 +46,11 @@ RouteShape PigRoute(float offset = 0) {
   return shape;
 }
 
-class PigCart : public WorkersTest {
+class PigCart : public LoneWorkerTest<CollectWorkerPigCart> {
  public:  // the table of moments reaches in through a reference
   CollectWorkerPigCart& Send(const CollectLogic::CollectPath& route) {
     engine::Node* pig = world().Instantiate(AddTemplate(kPig), nullptr, "pig");
-    worker_ = CollectLogic::NewPigCartWorker(pig, MergeItemType::LV_4);
-    worker_->SetPath(&route);
-    worker_->SetScene(&scene());
-    worker_->Born();
-    return *worker_;
-  }
-  void Step() {
-    worker_->Update(kStep);
-    world().Step(kStep);
+    return LoneWorkerTest::Send(CollectLogic::NewPigCartWorker(pig, MergeItemType::LV_4), route);
   }
   int Miner() const { return StateOf(*worker_); }
   int Pig() const {
@@ -76,8 +68,6 @@ class PigCart : public WorkersTest {
     }
     return done();
   }
-
-  std::unique_ptr<CollectWorkerPigCart> worker_;
 };
 
 TEST_F(PigCart, ThePigFollowsWaitsBesideTheMineAndTheLoadIsPaidAsItSetsOffHome) {

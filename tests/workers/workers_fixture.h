@@ -126,4 +126,25 @@ class WorkersTest : public ::testing::Test {
   std::deque<engine::NodeData> templates_;
 };
 
+// One worker that the test makes and steps by itself, outside the manager: the worker's update
+// on the fixed step, then the world's.
+template <class Worker>
+class LoneWorkerTest : public WorkersTest {
+ public:  // tables of moments reach in through a reference
+  // Puts `worker` on `route` in the fake scene and starts its birth.
+  Worker& Send(std::unique_ptr<Worker> worker, const CollectLogic::CollectPath& route) {
+    worker_ = std::move(worker);
+    worker_->SetPath(&route);
+    worker_->SetScene(&scene());
+    worker_->Born();
+    return *worker_;
+  }
+  void Step() {
+    worker_->Update(kStep);
+    world().Step(kStep);
+  }
+
+  std::unique_ptr<Worker> worker_;
+};
+
 }  // namespace workers_test

@@ -53,14 +53,13 @@ bool TapNode(Harness& game, const std::string& path, std::string& error) {
 }
 
 bool SendEveryItemToWork(Harness& game, std::string& error) {
-  const engine::Vec2 screen = game.options().screen;
   const std::vector<FoundNode> cells = game.Find("mergeroot/Stage");
   if (cells.size() != static_cast<std::size_t>(kRows * kColumns)) {
     error = "the board shows " + std::to_string(cells.size()) + " cells";
     return false;
   }
   for (const FoundNode& cell : cells) {
-    game.Drag(cell.position, {screen.x * 0.5f, screen.y * 0.8f});
+    game.Drag(cell.position, IslandPoint(game));
     game.Frame();
   }
   return true;
@@ -74,8 +73,6 @@ void FillChestSlots() {
   for (int slot = 1; slot <= kShoreChestSlots; ++slot) scene.CreateChestBox(slot, slot);
 }
 
-}  // namespace
-
 std::string FullBoardOf(const std::vector<int>& levels) {
   std::string board;
   for (int r = 0; r < kRows; ++r) {
@@ -88,19 +85,16 @@ std::string FullBoardOf(const std::vector<int>& levels) {
   return board;
 }
 
-bool RunUntilInGame(Harness& game) {
-  const MergeGlobalData& state = MergeGlobalData::GetInstance();
-  for (int frame = 0; frame < 60 * 10 && !state.IfInGame; ++frame) game.Frame();
-  return state.IfInGame;
-}
-
+// The boost of a free video, started as its screen starts it once the video has finished.
 void StartBoost() {
   MergeGlobalData::GetInstance().SetVideoBonus();
   GameFrameWork::Messenger::Broadcast(Msg::MSG_BONUS_UNLOCK_TYPE_1);
   GameFrameWork::Messenger::Broadcast(Msg::MSG_BONUS_UNLOCK_TYPE_1_EFFECT);
 }
 
-std::unique_ptr<Harness> StartBusyScene(const BusySceneOptions& options, std::string& error) {
+}  // namespace
+
+std::unique_ptr<Harness> StartBusySave(const BusySceneOptions& options, std::string& error) {
   std::vector<int> levels;
   if (options.scene == BusyScene::Island) {
     for (int kind = 1; kind <= kKinds; ++kind) levels.push_back(kind);
@@ -125,7 +119,11 @@ std::unique_ptr<Harness> StartBusyScene(const BusySceneOptions& options, std::st
       }
     }
   }
-  std::unique_ptr<Harness> game = StartGame(options, error);
+  return StartGame(options, error);
+}
+
+std::unique_ptr<Harness> StartBusyScene(const BusySceneOptions& options, std::string& error) {
+  std::unique_ptr<Harness> game = StartBusySave(options, error);
   if (!game) return nullptr;
   if (options.scene == BusyScene::Island) {
     if (!SendEveryItemToWork(*game, error)) return nullptr;

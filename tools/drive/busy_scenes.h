@@ -2,10 +2,10 @@
 // The busiest scenes a player can bring about, made on the harness from a save: twenty workers
 // of every kind out on the island with the boost running and a chest in every slot of the shore
 // (the lake's comes in its own time), or a full board of the highest level, each with or without
-// the shop open over it. The benchmark and the driver's --scene play them.
+// the shop open over it. The benchmarks, the driver's --scene and the busy-frames test play
+// them.
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "drive/harness.h"
 
@@ -22,19 +22,13 @@ struct BusySceneOptions {
   double clock = 1700000000;
 };
 
-// A returning player with every cell of the large board open, started twice (once to write the
-// save, once to play it) and then brought to the scene; nullptr with a reason when it cannot.
+// A returning player with every cell of the large board open and the scene's items on it,
+// started twice (once to write the save, once to play it); nullptr with a reason when it
+// cannot. Nothing is done on it yet: the workers wait on the board.
+std::unique_ptr<Harness> StartBusySave(const BusySceneOptions& options, std::string& error);
+
+// The busy save, brought to the scene: on the island every item sent to work, the boost of a
+// free video and a chest in each of the shore's slots, then the shop when asked for.
 std::unique_ptr<Harness> StartBusyScene(const BusySceneOptions& options, std::string& error);
-
-// The boost of a free video, started as its screen starts it once the video has finished. It
-// lasts two minutes of play: calling it again starts it afresh.
-void StartBoost();
-
-// A saved 4 x 5 board of idle workers holding `levels` (twenty of them) in row order.
-std::string FullBoardOf(const std::vector<int>& levels);
-
-// Frames until the game is in front of the player, at most ten seconds of them; false when it
-// never is.
-bool RunUntilInGame(Harness& game);
 
 }  // namespace drive

@@ -9,6 +9,7 @@
 #include "engine/runtime/scene_load.h"
 #include "framework/run_scope.h"
 #include "framework/user_file_data.h"
+#include "merge/state/merge_global_data.h"
 #include "platform_sdk/bridge/plugin_bridge.h"
 
 namespace drive {
@@ -44,6 +45,13 @@ bool PathMatches(const engine::Node& node, std::string_view path) {
     if (n->name() == parts[want]) --want;
   }
   return want < 0;
+}
+
+bool RunUntilInGame(Harness& game) {
+  constexpr int kMostFrames = 60 * 10;
+  const GameProject::MergeGlobalData& state = GameProject::MergeGlobalData::GetInstance();
+  for (int frame = 0; frame < kMostFrames && !state.IfInGame; ++frame) game.Frame();
+  return state.IfInGame;
 }
 
 Harness::Harness(HarnessOptions options) : options_(std::move(options)) {}

@@ -108,6 +108,17 @@ class Harness {
   engine::Vec2 last_position_[16]{};
 };
 
+// Frames until the game is in front of the player (the loading screen has handed over to the
+// board), at most ten seconds of them; false when it never is.
+bool RunUntilInGame(Harness& game);
+
+// A point of the island in the default view, above the board: where an item dragged to it goes to
+// work.
+inline engine::Vec2 IslandPoint(const Harness& game) {
+  const engine::Vec2 screen = game.options().screen;
+  return {screen.x * 0.5f, screen.y * 0.8f};
+}
+
 // Names joined by '/', each matched at any depth below the last.
 bool PathMatches(const engine::Node& node, std::string_view path);
 

@@ -8,7 +8,6 @@
 namespace engine {
 
 std::uint32_t Camera::culling_mask() const {
-  if (mask_set_) return mask_;
   if (culling.empty()) return kEverything;
   if (culling != resolved_) {
     std::uint32_t mask = 0;
@@ -17,11 +16,6 @@ std::uint32_t Camera::culling_mask() const {
     resolved_ = culling;
   }
   return mask_;
-}
-
-void Camera::set_culling_mask(std::uint32_t mask) {
-  mask_ = mask;
-  mask_set_ = true;
 }
 
 bool Camera::IsCanvasCamera() const {

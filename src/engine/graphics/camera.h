@@ -53,7 +53,6 @@ class Camera : public Component {
 
   // Layers the camera sees, as a mask of World::LayerMask bits.
   std::uint32_t culling_mask() const;
-  void set_culling_mask(std::uint32_t mask);
   bool Sees(int layer) const { return (culling_mask() & (1u << layer)) != 0; }
   // The canvases paint at this camera's place rather than a scene pass: `canvas` is set, or the
   // culling names the UI layer (seeing every layer does not count).
@@ -78,7 +77,6 @@ class Camera : public Component {
  private:
   mutable std::uint32_t mask_ = kEverything;
   mutable std::vector<std::string> resolved_;  // the culling list the mask was made from
-  mutable bool mask_set_ = false;              // set_culling_mask overrides the list
 };
 
 }  // namespace engine

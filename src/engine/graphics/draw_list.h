@@ -61,6 +61,9 @@ struct DrawItem {
   Mat4 model{1};
   std::uint32_t first_joint = 0;  // in DrawList::joints; one matrix per mesh joint
   Color tint{1};
+  // Mesh material: with alpha above 0, the figure is painted again in this colour, flat, wherever
+  // something nearer hides it, so that it is never lost from sight.
+  Color silhouette{0};
   bool depth_test = true;
 };
 

@@ -143,6 +143,7 @@ void Figure::Draw(DrawContext& ctx) {
   item.model = model;
   item.clip = ctx.clip;
   item.tint = Color(Vec3(tint), tint.a * ctx.alpha);
+  item.silhouette = Color(Vec3(silhouette), silhouette.a * ctx.alpha);
   item.depth_test = true;
   item.first_joint = static_cast<std::uint32_t>(list.joints.size());
   thread_local std::vector<Mat4> matrices;
@@ -152,7 +153,10 @@ void Figure::Draw(DrawContext& ctx) {
 }
 
 void Figure::Describe(TypeBuilder<Figure>& t) {
-  t.Field("mesh", &Figure::mesh_).Field("coarse", &Figure::coarse).Field("tint", &Figure::tint);
+  t.Field("mesh", &Figure::mesh_)
+      .Field("coarse", &Figure::coarse)
+      .Field("tint", &Figure::tint)
+      .Field("silhouette", &Figure::silhouette);
 }
 
 }  // namespace engine

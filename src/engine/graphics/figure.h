@@ -11,7 +11,9 @@
 // joints[first_joint + vertex.joint].
 //
 // Content fields: mesh (a Mesh asset), coarse (bool: the island's level of detail), tint (colour
-// multiplied into the vertex colours; alpha below 1 sorts it with the transparent things).
+// multiplied into the vertex colours; alpha below 1 sorts it with the transparent things),
+// silhouette (colour the figure shows in where something nearer hides it; alpha 0, the default,
+// for none).
 #include <vector>
 
 #include "engine/graphics/draw_list.h"
@@ -42,6 +44,7 @@ class Figure : public Drawable {
  public:
   bool coarse = false;
   Color tint{1};
+  Color silhouette{0};
 
   Figure() { mesh_.owner = this; }
   const MeshData* mesh() const { return mesh_.mesh; }

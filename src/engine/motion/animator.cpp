@@ -193,12 +193,6 @@ void Animator::SetTrigger(std::string_view trigger) {
   FireTrigger(name);
 }
 
-void Animator::ResetTrigger(std::string_view trigger) {
-  if (!EnsureBound()) return;
-  const int name = FindTrigger(trigger);
-  if (name >= 0) pending_[name] = 0;
-}
-
 bool Animator::FireTrigger(int name) {
   for (const Transition& t : transitions_) {
     if (t.name != name || (t.from >= 0 && t.from != current_)) continue;

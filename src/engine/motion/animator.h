@@ -43,7 +43,6 @@ class Animator : public Component {
   // normalized_duration is in lengths of the state being left.
   void CrossFade(std::string_view state, float normalized_duration, float normalized_time = 0);
   void SetTrigger(std::string_view trigger);
-  void ResetTrigger(std::string_view trigger);
 
   bool CurrentStateIs(std::string_view state) const;
   // "" without a bound controller. A controller set through the field in code binds at the next

@@ -79,11 +79,6 @@ bool TweenHandle::IsComplete() const {
   return s && s->complete;
 }
 
-float TweenHandle::Elapsed() const {
-  const TweenSlot* s = Find();
-  return s ? s->elapsed : 0.0f;
-}
-
 // --- Sequence
 
 Sequence& Sequence::Append(const TweenHandle& tween) {

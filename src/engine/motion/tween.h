@@ -74,7 +74,6 @@ class TweenHandle {
   bool IsActive() const;  // alive: made and not yet killed or auto-killed
   bool IsPlaying() const;
   bool IsComplete() const;
-  float Elapsed() const;  // seconds since it was made, its delay included
 
   explicit operator bool() const { return IsActive(); }
 

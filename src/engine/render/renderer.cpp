@@ -32,6 +32,7 @@ struct Uniforms {
   GLint joints = -1;
   GLint to_light = -1;
   GLint eye = -1;
+  GLint flat = -1;
 };
 
 struct Shader {
@@ -41,8 +42,13 @@ struct Shader {
   bool Build(const std::string& vertex, const std::string& fragment, std::string& error) {
     if (!program.Build(vertex, fragment, error)) return false;
     const Program& p = program;
-    uniforms = {p.Uniform("u_view_projection"), p.Uniform("u_tint"),     p.Uniform("u_params0"),
-                p.Uniform("u_joints[0]"),       p.Uniform("u_to_light"), p.Uniform("u_eye")};
+    uniforms = {p.Uniform("u_view_projection"),
+                p.Uniform("u_tint"),
+                p.Uniform("u_params0"),
+                p.Uniform("u_joints[0]"),
+                p.Uniform("u_to_light"),
+                p.Uniform("u_eye"),
+                p.Uniform("u_flat")};
     glUseProgram(program.id());
     // Picture slots: u_texture (a lone picture), or u_texture0 and on, on units 0 and on.
     if (const GLint lone = p.Uniform("u_texture"); lone >= 0) glUniform1i(lone, 0);
@@ -96,6 +102,8 @@ struct Renderer::State {
   Vec4 eye{0};
   Vec3 to_light{0, 1, 0};
   const Shader* bound = nullptr;
+  // Whether the pass holds a figure with a silhouette (see Mark and DrawSilhouettes).
+  bool silhouettes = false;
 
   float large_share;
 
@@ -205,6 +213,58 @@ struct Renderer::State {
     }
     // Only figures write depth; flat things are painted in order over and among them.
     glDepthMask(item.depth_test && item.material == DrawMaterial::Mesh ? GL_TRUE : GL_FALSE);
+  }
+
+  // Silhouettes. In a pass that holds figures with one, each figure leaves in the stencil whether
+  // it is the nearest thing at each of its pixels (1 for a figure with a silhouette, 0 for any
+  // other), from the pass's clear on. Flat things write no depth and mark nothing.
+  void BeginSilhouettes(std::size_t from, int pass) {
+    silhouettes = false;
+    for (std::size_t i = from; i < batches.size() && batches[i].pass == pass; ++i) {
+      const DrawItem& item = *batches[i].item;
+      silhouettes = silhouettes || (item.material == DrawMaterial::Mesh && item.silhouette.a > 0);
+    }
+    if (!silhouettes) return;
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+  }
+
+  void Mark(const DrawItem& item) {
+    if (!silhouettes) return;
+    if (item.material != DrawMaterial::Mesh || !item.depth_test) {
+      glDisable(GL_STENCIL_TEST);
+      return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, item.silhouette.a > 0 ? 1 : 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  }
+
+  // Once the pass is painted, paints each figure with a silhouette again, flat in its colour,
+  // where it lies behind what is nearest and that is not such a figure itself; each pixel once.
+  void DrawSilhouettes(const DrawList& list, std::size_t from, std::size_t to, RenderStats& stats) {
+    if (!silhouettes) return;
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_GREATER);
+    for (std::size_t i = from; i < to; ++i) {
+      const DrawItem& item = *batches[i].item;
+      if (item.material != DrawMaterial::Mesh || item.silhouette.a <= 0) continue;
+      if (!Clip(item)) continue;
+      Use(mesh);
+      const Color& c = item.silhouette;
+      glUniform4f(mesh.uniforms.flat, c.r, c.g, c.b, glm::clamp(c.a, 0.0f, 1.0f));
+      DrawFigure(list, item, stats);
+    }
+    Use(mesh);
+    glUniform4f(mesh.uniforms.flat, 0, 0, 0, 0);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_STENCIL_TEST);
+    silhouettes = false;
   }
 
   GLuint TextureOf(const BatchTexture& picture) {
@@ -397,16 +457,20 @@ void Renderer::Draw(const DrawList& list, int width, int height, int x, int y) {
   std::size_t next = 0;
   for (int p = 0; p < static_cast<int>(list.passes.size()); ++p) {
     s.BeginPass(list.passes[p], width, height, x, y);
+    const std::size_t first = next;
+    if (!s.viewport.empty()) s.BeginSilhouettes(first, p);
     for (; next < s.batches.size() && s.batches[next].pass == p; ++next) {
       const Batch& batch = s.batches[next];
       if (s.viewport.empty() || !s.Clip(*batch.item)) continue;
       s.Depth(*batch.item);
+      s.Mark(*batch.item);
       if (batch.item->material == DrawMaterial::Mesh) {
         s.DrawFigure(list, *batch.item, stats_);
       } else {
         s.DrawFlat(batch, stats_);
       }
     }
+    s.DrawSilhouettes(list, first, next, stats_);
   }
 
   glBindVertexArray(0);

@@ -134,6 +134,7 @@ uniform highp mat4 u_joints[MAX_JOINTS];  // model times joint, per joint of thi
 uniform highp vec3 u_to_light;            // unit vector towards the light
 uniform highp vec4 u_eye;                 // the eye (w = 1), or the way to it (w = 0)
 uniform lowp vec4 u_tint;
+uniform lowp vec4 u_flat;  // with alpha above 0: a silhouette of this colour, in place of light
 layout(location = 0) in highp vec3 a_position;
 layout(location = 1) in highp vec3 a_normal;
 layout(location = 2) in lowp vec4 a_color;
@@ -160,6 +161,12 @@ void main() {
   vec4 base = a_color * u_tint;
   vec3 rgb = base.rgb * light + vec3(rim);
   v_color = vec4(rgb * base.a, base.a);
+  // A silhouette is one colour, a little brighter towards its outline, whichever side of the
+  // surface is painted.
+  if (u_flat.a > 0.0) {
+    float edge = pow(1.0 - abs(dot(n, to_eye)), 3.0) * 0.35;
+    v_color = vec4((u_flat.rgb + vec3(edge)) * u_flat.a, u_flat.a);
+  }
   gl_Position = u_view_projection * world;
 }
 )";

@@ -62,15 +62,6 @@ void Node::SetParent(Node* parent, bool keep_world) {
   if (now_active != was_active) UpdateActiveInHierarchy(!parent_ || parent_->active_in_hierarchy_);
 }
 
-int Node::sibling_index() const {
-  if (!parent_) {
-    auto roots = world_->roots();
-    return static_cast<int>(std::find(roots.begin(), roots.end(), this) - roots.begin());
-  }
-  const auto& siblings = parent_->children_;
-  return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
-}
-
 void Node::SetSiblingIndex(int index) {
   if (!parent_) return;
   auto& siblings = parent_->children_;
@@ -162,7 +153,6 @@ void Node::UpdateActiveInHierarchy(bool parent_active) {
 
 void Node::MarkPlacementDirty() {
   world_dirty_ = true;
-  ++placement_version_;
   for (Node* c : children_) c->MarkPlacementDirty();
 }
 
@@ -192,8 +182,6 @@ const Mat4& Node::local_to_world() const {
 }
 
 Mat4 Node::world_to_local() const { return glm::inverse(local_to_world()); }
-
-std::uint64_t Node::placement_version() const { return placement_version_; }
 
 Vec3 Node::position() const { return Vec3(local_to_world()[3]); }
 

@@ -36,7 +36,6 @@ class Node final : public Object {
   // Moves the node under another parent (nullptr: a root). With keep_world the world placement
   // stays; otherwise the local placement stays. Moving into an active tree activates it.
   void SetParent(Node* parent, bool keep_world = true);
-  int sibling_index() const;
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
@@ -81,7 +80,6 @@ class Node final : public Object {
   Vec3 right() const { return TransformDirection({1, 0, 0}); }
   void LookAt(Vec3 target, Vec3 world_up = {0, 1, 0});
   // Counts every change of placement of this node or one above it; lets caches notice moves.
-  std::uint64_t placement_version() const;
 
   // Components, in the order they were added.
   template <class T, class... Args>
@@ -132,7 +130,6 @@ class Node final : public Object {
   Vec3 local_scale_{1};
   mutable Mat4 local_to_world_{1};
   mutable bool world_dirty_ = true;
-  mutable std::uint64_t placement_version_ = 1;
 };
 
 }  // namespace engine

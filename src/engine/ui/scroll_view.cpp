@@ -232,11 +232,6 @@ Vec2 ScrollView::normalized_position() {
   return out;
 }
 
-void ScrollView::set_normalized_position(Vec2 value) {
-  SetNormalized(0, value.x);
-  SetNormalized(1, value.y);
-}
-
 void ScrollView::SetNormalized(int axis, float value) {
   RectTransform* c = content.get();
   if (!c || !View()) return;

@@ -41,15 +41,11 @@ class ScrollView : public Component,
   float deceleration_rate = 0.135f;  // what is left of the speed after a second of coasting
 
   Vec2 velocity() const { return velocity_; }
-  void set_velocity(Vec2 v) { velocity_ = v; }
   void StopMovement() { velocity_ = Vec2(0); }
   bool dragging() const { return dragging_; }
 
   Vec2 normalized_position();
-  void set_normalized_position(Vec2 value);
-  float horizontal_normalized_position() { return normalized_position().x; }
   float vertical_normalized_position() { return normalized_position().y; }
-  void set_horizontal_normalized_position(float value) { SetNormalized(0, value); }
   void set_vertical_normalized_position(float value) { SetNormalized(1, value); }
 
   using Listener = std::function<void(Vec2)>;

@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "framework/extension.h"
 #include "mining/charactor_auto_rotate.h"
+#include "mining/collect_worker_bd_mono.h"
 #include "mining/scene_config.h"
 #include "workers/collect_worker_bonus.h"
 

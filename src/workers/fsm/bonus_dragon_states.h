@@ -4,14 +4,19 @@
 // of each segment sets its speed, clip, side curve and pitch; the heading follows the motion
 // through the dragon's own CharactorAutoRotate. The other classes here belong to an earlier
 // flight of the dragon along worker routes; no machine registers them.
+#include <vector>
+
+#include "engine/scene/object.h"
 #include "framework/cl_timer_between_value.h"
 #include "framework/cl_timer_bezier_curve.h"
-#include "mining/collect_worker_bd_mono.h"
 #include "workers/fsm/stroke_loop.h"
 #include "workers/fsm/worker_machine.h"
 
+// The spawner and its waypoints belong to the mining scene; the states only hold them.
 namespace CollectLogic {
+class BonusPoint;
 class CharactorAutoRotate;
+class CollectWorkerBDMono;
 class CollectWorkerBonus;
 }  // namespace CollectLogic
 
@@ -38,7 +43,7 @@ class WorkerStateBD_Circle : public WorkerStateBD_Base {
   int mCurNodeIndex = 0;
   engine::Ref<CharactorAutoRotate> mAutoRotate;
   CollectWorkerBDMono* mMono;
-  BonusPointList mCurPath;
+  std::vector<engine::Ref<BonusPoint>> mCurPath;
   Timer::clTimerBetweenValue mPosLerp{0.5f, engine::Vec3(0), engine::Vec3(1), false};
   Timer::clTimerBezierCurve mPosBezierLerp{0.5f, engine::Vec3(0), engine::Vec3(0), engine::Vec3(0),
                                            engine::Vec3(0)};

@@ -19,6 +19,7 @@ namespace {
 constexpr float kCrossFade = 0.2f;
 constexpr const char* kBornClip = "born";
 constexpr const char* kMoveClip = "move";
+constexpr const char* kRestClip = "rest";
 
 engine::Vec3 Up(float height) { return {0, height, 0}; }
 
@@ -128,7 +129,11 @@ void WorkerStateBack::OnEnter(const FsmParas& pParas) {
   mWorker->PlayCoinIcon();
   mWorker->PlayRunEffect();
   mWorker->PlayCrossFade(kMoveClip, mWorker->GetMoveSpeed(), 0, kCrossFade);
-  if (ResumeFlag(pParas)) return;
+  mStanding = false;
+  if (ResumeFlag(pParas)) {
+    if (isRelaxing && relaxTime > 0) StandForRest();
+    return;
+  }
   StartTrip(mWorker->Position());
 }
 
@@ -175,7 +180,7 @@ void WorkerStateBack::ResetLerp() {
 void WorkerStateBack::Walk(float dt) {
   if (isRelaxing) {
     relaxTime -= dt;
-    if (relaxTime <= 0) isRelaxing = false;
+    if (relaxTime <= 0) EndRest();
     // It stands; a flyer still comes down meanwhile.
     mWorker->SetPostion(mRoutePoint + Up(Lift()));
     return;
@@ -221,11 +226,25 @@ void WorkerStateBack::Walk(float dt) {
 void WorkerStateBack::FinishSubmit() {
   isRelaxing = true;
   relaxTime = kRelaxSeconds;
+  StandForRest();
   if (mWorker->mStone) mWorker->mStone->Hide();
   mWorker->StopCoinIcon();
   if (CollectSceneBase* scene = BridgeScene()) {
     scene->SubmitCoin(mWorker->mBasePro());
   }
+}
+
+void WorkerStateBack::StandForRest() {
+  if (mWorker->GetAnimationLength(kRestClip) <= 0) return;
+  mWorker->PlayCrossFade(kRestClip, 1, 0, kCrossFade);
+  mStanding = true;
+}
+
+void WorkerStateBack::EndRest() {
+  isRelaxing = false;
+  if (!mStanding) return;
+  mStanding = false;
+  mWorker->PlayCrossFade(kMoveClip, mWorker->GetMoveSpeed(), 0, kCrossFade);
 }
 
 // --- flying

@@ -81,12 +81,17 @@ class WorkerStateBack : public WorkerStateBase {
   void ResetLerp();
   void Walk(float dt);
   void FinishSubmit();
+  // Through the rest the worker stands in its kind's own standing clip, where it has one (a
+  // flyer has none and keeps flying), and walks on in its walk clip after it.
+  void StandForRest();
+  void EndRest();
   virtual float Lift() const { return 0; }
   // Runs after each leg from index 1 on has been set up.
   virtual void OnLegStarted() {}
 
   float mLegTime = 0;
   engine::Vec3 mRoutePoint{0};  // where on the route line it was last placed
+  bool mStanding = false;       // in the standing clip for the rest
 };
 
 // The boomer family's travel states: the ground ones under their own ids.
