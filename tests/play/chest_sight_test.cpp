@@ -304,7 +304,9 @@ TEST_P(ChestSight, ChestsAreInPlainSightAtTheDefaultViewAndSeenAsSilhouettesBehi
   }
 
   std::vector<std::string> maps(kSlots);
-  for (float distance : {34.0f, 80.0f, 150.0f, 231.7f, 250.0f}) {
+  // From the nearest the pinch allows to the farthest.
+  const float nearest = orbit.minDistance, farthest = orbit.maxDistance;
+  for (float distance : {nearest, 115.0f, 150.0f, 231.7f, farthest}) {
     for (float pitch : {-36.0f, -30.0f, -24.0f}) {
       for (std::string& map : maps) map += ' ';
       std::vector<int> hiddenTurns(kSlots, 0);
@@ -313,7 +315,7 @@ TEST_P(ChestSight, ChestsAreInPlainSightAtTheDefaultViewAndSeenAsSilhouettesBehi
         orbit.distance = distance;
         game_->Frame();
         ++views;
-        const bool extreme = (distance == 34.0f || distance == 250.0f) && pitch != -30.0f &&
+        const bool extreme = (distance == nearest || distance == farthest) && pitch != -30.0f &&
                              std::fmod(turn, 90.0f) == 0;
         if (const char* folder = std::getenv("OREBRIGHT_PICTURES"); folder && extreme) {
           char name[128];

@@ -575,10 +575,11 @@ TEST_F(IslandWindow, TheMouseTurnsTheViewTheWheelMovesItAndTheCameraButtonBrings
   const std::string y = At(0.2, size_.height);
   ASSERT_TRUE(
       Xdotool({"mousemove", "--window", window_, At(0.2, size_.width), y, "mousedown", "1"}));
-  // A long, slow drag: under load the window sees fewer of its steps, and each must still count.
-  for (const double x : {0.26, 0.32, 0.38, 0.44, 0.5, 0.56, 0.62, 0.68}) {
+  // A long, slow drag in small steps: the view turns by at most so much a frame, so under load,
+  // when the window paints fewer frames, large steps would each count for less.
+  for (double x = 0.23; x < 0.69; x += 0.03) {
     ASSERT_TRUE(
-        Xdotool({"mousemove", "--window", window_, At(x, size_.width), y, "sleep", "0.05"}));
+        Xdotool({"mousemove", "--window", window_, At(x, size_.width), y, "sleep", "0.12"}));
   }
   ASSERT_TRUE(Xdotool({"mouseup", "1", "sleep", "1.5"}));
   const std::vector<int> turned = Scene();
