@@ -82,7 +82,12 @@ class WorkerStateBase : public GameFrameWork::FsmState {
 
  protected:
   // The one-element argument list of a change to "forward" or "back".
-  static FsmParas Resume(bool resume) { return FsmParas{std::any(resume)}; }
+  // One list for each flag, made once: a change of state allocates nothing.
+  static const FsmParas& Resume(bool resume) {
+    static const FsmParas kFresh{std::any(false)};
+    static const FsmParas kResumed{std::any(true)};
+    return resume ? kResumed : kFresh;
+  }
   // The resume flag of an entry: false unless the list holds a true bool.
   static bool ResumeFlag(const FsmParas& pParas);
 
