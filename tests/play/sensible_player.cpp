@@ -313,8 +313,10 @@ bool SensiblePlayer::VisitTheShop(const std::vector<Cell>& board) {
 
 bool SensiblePlayer::OpenABox(const std::vector<Cell>& board) {
   for (const Cell& cell : board) {
-    // The saved board may still call a landed box falling: the player taps what looks like a box.
-    if (cell.state >= State::BOX_SHOW_NORMAL && cell.state <= State::BOX_IDLE_SHOP) {
+    // The board is saved when a box is placed, not when it falls or lands: the saved board may
+    // still call a landed box falling, or a shop box that fell hidden. The player taps what looks
+    // like a box; a tap on one still hidden does nothing.
+    if (cell.state >= State::BOX_PRE_SHOP && cell.state <= State::BOX_IDLE_SHOP) {
       game_.Tap(cell.position);
       ++touches_;
       return true;
