@@ -104,11 +104,12 @@ TEST_F(StartUp, BarFillsInStepsAndLoadingLastsItsMinimumTime) {
   EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
   EXPECT_EQ(shown.back(), 100);
   EXPECT_LE(*std::max_element(shown.begin(), shown.end()), 100);
-  // The scene is in at 30, the board's items at 60.
+  // The scene loads in the background up to 30 (how far it gets in a frame depends on the
+  // machine), then the bundles take the bar on in steps: the first past 30 is under 40, and the
+  // board's items are in at 60.
   const auto first_after_scene =
-      std::find_if(shown.begin(), shown.end(), [](int p) { return p > 0; });
+      std::find_if(shown.begin(), shown.end(), [](int p) { return p > 30; });
   ASSERT_NE(first_after_scene, shown.end());
-  EXPECT_GE(*first_after_scene, 30);
   EXPECT_LT(*first_after_scene, 40);
   EXPECT_NE(std::find(shown.begin(), shown.end(), 60), shown.end());
 }
