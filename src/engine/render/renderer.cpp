@@ -13,6 +13,7 @@
 #include "engine/render/pixel_rect.h"
 #include "engine/render/program.h"
 #include "engine/render/shaders.h"
+#include "engine/render/texel_density.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/asset_index.h"
 #include "engine/ui/glyph_atlas.h"
@@ -283,7 +284,13 @@ struct Renderer::State {
     }
     for (int slot = 0; slot < std::max(batch.texture_count, 1); ++slot) {
       glActiveTexture(GLenum(GL_TEXTURE0 + slot));
-      glBindTexture(GL_TEXTURE_2D, TextureOf(batch.textures[std::size_t(slot)]));
+      const BatchTexture& picture = batch.textures[std::size_t(slot)];
+      glBindTexture(GL_TEXTURE_2D, TextureOf(picture));
+      if (picture.texture && textures.SkipsTop(*picture.texture) &&
+          ReadsTopLevel(batch, staged.data(), slot, view_projection, viewport,
+                        Vec2(picture.texture->width, picture.texture->height))) {
+        textures.NeedTop(*picture.texture);
+      }
     }
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(stream_array);
@@ -427,6 +434,8 @@ bool Renderer::WarmState() {
   glDepthMask(GL_TRUE);
   return true;
 }
+
+void Renderer::set_picture_scale(float scale) { state_->textures.set_skip_top(scale <= 0.5f); }
 
 void Renderer::ForgetAssets() {
   state_->textures.Clear();

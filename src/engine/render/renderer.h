@@ -61,6 +61,12 @@ class Renderer {
   // the loading screen shows, it keeps that work out of the frame a screen opens in. Draw
   // clears the pixel. False when every state is done.
   bool WarmState();
+  // The screen pixels a texel of a picture covers where the screen shows it at its own size (a
+  // canvas unit to a texel). At half or less, pictures uploaded from then on are kept without
+  // their top level, which trilinear filtering does not read there, and a draw that would read
+  // it has the picture uploaded whole first: the same pixels in a quarter of the memory. 1 until
+  // set.
+  void set_picture_scale(float scale);
   // Frees every uploaded picture and figure, for when their bundles are gone.
   void ForgetAssets();
 

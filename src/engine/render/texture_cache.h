@@ -4,6 +4,11 @@
 // against the address of its bytes so that a new asset in an old one's place is uploaded anew.
 // Entries unused for a few minutes are freed, as their bundles may be gone.
 //
+// Where the screen shows pictures at half their size or less, their top level is never sampled
+// (trilinear filtering reads it only below two texels a pixel), and pictures may be kept from
+// their second level down: a quarter of the memory, the same pixels. A draw that would read the
+// top level of such a picture has it uploaded whole first (NeedTop).
+//
 // Needs the GL context current for every call and for its destruction.
 #include <cstdint>
 #include <map>
@@ -32,6 +37,12 @@ class TextureCache {
   GLuint Of(const TextureData& data);
   // Decodes and uploads the picture unless it already is; true when it was uploaded now.
   bool Warm(const TextureData& data);
+  // Whether pictures uploaded from now on leave out their top level (see above). Off at first.
+  void set_skip_top(bool skip) { skip_top_ = skip; }
+  // Whether the picture is uploaded without its top level.
+  bool SkipsTop(const TextureData& data) const;
+  // Uploads the picture again with its top level, if it was left out.
+  void NeedTop(const TextureData& data);
   // A glyph page as a single-channel texture.
   GLuint Of(const GlyphAtlas& atlas, int page);
   // Counts a frame and frees what went unused too long.
@@ -47,6 +58,7 @@ class TextureCache {
     std::size_t byte_count = 0;
     std::uint64_t version = 0;
     std::uint64_t last_used = 0;
+    int skipped = 0;  // levels left off the top
   };
   template <class Map>
   void Sweep(Map& map);
@@ -55,6 +67,7 @@ class TextureCache {
   std::map<std::pair<const GlyphAtlas*, int>, Entry> pages_;
   GLuint white_ = 0;
   GLuint blank_page_ = 0;
+  bool skip_top_ = false;
   std::uint64_t frame_ = 0;
 };
 
