@@ -120,5 +120,27 @@ TEST_F(MipmapTest, PicturesPaintTheSameWithoutTheirTopLevelWhereItIsNotRead) {
   }
 }
 
+// A picture whose bundle is gone is freed once it has gone undrawn that long, never one still
+// drawn; drawn again, it is uploaded again.
+TEST_F(MipmapTest, PicturesOfGoneBundlesAreFreedOnceUndrawn) {
+  const TextureData gone = MakeTexture(2, 2, std::vector<std::uint8_t>(16, 200));
+  const TextureData drawn = MakeTexture(2, 2, std::vector<std::uint8_t>(16, 100));
+  TextureCache cache;
+  cache.Of(gone);
+  for (int frame = 0; frame < 10; ++frame) {
+    cache.Of(drawn);
+    cache.EndFrame();
+  }
+  const auto none_kept = [](const TextureData*) { return false; };
+  cache.FreeIdle(20, none_kept);
+  EXPECT_EQ(cache.size(), 2u) << "neither has been undrawn for 20 frames";
+  cache.FreeIdle(10, [&](const TextureData* picture) { return picture == &gone; });
+  EXPECT_EQ(cache.size(), 2u) << "the undrawn one is still among the assets";
+  cache.FreeIdle(10, none_kept);
+  EXPECT_EQ(cache.size(), 1u);
+  EXPECT_NE(cache.Of(gone), 0u);
+  EXPECT_EQ(cache.size(), 2u);
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -22,6 +22,8 @@ namespace engine {
 namespace {
 
 constexpr int kMostJoints = 64;
+// Frames between two looks for pictures whose bundles are gone.
+constexpr std::uint64_t kForgetEvery = 60;
 // Uniform vectors the mesh program needs besides its joints.
 constexpr int kOtherMeshUniforms = 16;
 
@@ -94,6 +96,7 @@ struct Renderer::State {
   // The pictures WarmOne has seen, drawn or not: each is warmed once, and one the cache has
   // since freed for going unused is not warmed again.
   std::unordered_set<const TextureData*> warmed;
+  std::uint64_t warm_calls = 0;
   // How many of the draw states WarmState goes through are done.
   int warmed_states = 0;
 
@@ -388,6 +391,16 @@ int Renderer::max_joints() const { return state_->meshes.max_joints(); }
 
 bool Renderer::WarmOne(const AssetIndex& assets) {
   State& s = *state_;
+  // Once a second, the pictures of bundles that are gone (the logo's, the loading screen's) are
+  // freed once they are no longer drawn, rather than minutes later.
+  if (++s.warm_calls % kForgetEvery == 0) {
+    s.textures.FreeIdle(kForgetEvery, [&assets](const TextureData* picture) {
+      bool found = false;
+      assets.ForEach<TextureData>(
+          [&](const TextureData& data) { found = found || &data == picture; });
+      return found;
+    });
+  }
   bool uploaded = false;
   assets.ForEach<TextureData>([&](const TextureData& data) {
     if (!uploaded && s.warmed.insert(&data).second) uploaded = s.textures.Warm(data);

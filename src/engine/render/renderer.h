@@ -53,7 +53,9 @@ class Renderer {
   int max_joints() const;
   // Uploads one picture of the loaded assets that has not been drawn or warmed yet, so that a
   // screen's first frame need not decode its pictures: called once a frame, it readies the
-  // pictures of new bundles while the loading screen shows. False when nothing was left.
+  // pictures of new bundles while the loading screen shows. False when nothing was left. Every
+  // so many calls it also frees the pictures no longer among the assets that went undrawn for
+  // as long.
   bool WarmOne(const AssetIndex& assets);
   // Draws into a pixel of the bound framebuffer in one of the states a frame's draws can be in
   // that has not been drawn in yet, for a renderer that compiles each state on its first draw

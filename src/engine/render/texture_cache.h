@@ -45,6 +45,19 @@ class TextureCache {
   void NeedTop(const TextureData& data);
   // A glyph page as a single-channel texture.
   GLuint Of(const GlyphAtlas& atlas, int page);
+  // Frees each picture not drawn for `frames` frames of which `kept(data)` is false (a picture
+  // whose bundle is gone from the assets); drawn again, it is uploaded again.
+  template <class Kept>
+  void FreeIdle(std::uint64_t frames, Kept&& kept) {
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+      if (frame_ - it->second.last_used >= frames && !kept(it->first)) {
+        glDeleteTextures(1, &it->second.texture);
+        it = pictures_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
   // Counts a frame and frees what went unused too long.
   void EndFrame();
   // Frees every texture but white.
