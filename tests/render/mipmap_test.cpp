@@ -80,14 +80,14 @@ TEST_F(MipmapTest, APictureKeptWithoutItsTopLevelIsItsLowerLevels) {
   TextureCache cache;
   cache.set_skip_top(true);
   const GLuint texture = cache.Of(picture);
-  EXPECT_TRUE(cache.SkipsTop(picture));
+  EXPECT_TRUE(cache.MaySkipTop(picture));
   const auto lower = Levels(texture, 16, 8);
   ASSERT_EQ(lower.size() + 1, levels.size());
   for (std::size_t level = 0; level < lower.size(); ++level) {
     EXPECT_EQ(lower[level], levels[level + 1]) << "level " << level + 1;
   }
-  cache.NeedTop(picture);
-  EXPECT_FALSE(cache.SkipsTop(picture));
+  EXPECT_EQ(cache.Of(picture, true), texture);
+  EXPECT_FALSE(cache.MaySkipTop(picture));
   EXPECT_EQ(Levels(texture, 32, 16), levels);
 }
 

@@ -271,9 +271,9 @@ struct Renderer::State {
     silhouettes = false;
   }
 
-  GLuint TextureOf(const BatchTexture& picture) {
+  GLuint TextureOf(const BatchTexture& picture, bool whole) {
     if (picture.glyphs) return textures.Of(*picture.glyphs, picture.glyph_page);
-    if (picture.texture) return textures.Of(*picture.texture);
+    if (picture.texture) return textures.Of(*picture.texture, whole);
     return textures.White();
   }
 
@@ -288,12 +288,11 @@ struct Renderer::State {
     for (int slot = 0; slot < std::max(batch.texture_count, 1); ++slot) {
       glActiveTexture(GLenum(GL_TEXTURE0 + slot));
       const BatchTexture& picture = batch.textures[std::size_t(slot)];
-      glBindTexture(GL_TEXTURE_2D, TextureOf(picture));
-      if (picture.texture && textures.SkipsTop(*picture.texture) &&
-          ReadsTopLevel(batch, staged.data(), slot, view_projection, viewport,
-                        Vec2(picture.texture->width, picture.texture->height))) {
-        textures.NeedTop(*picture.texture);
-      }
+      // A picture is kept without its top level only where no triangle would read it.
+      const bool whole = picture.texture && textures.MaySkipTop(*picture.texture) &&
+                         ReadsTopLevel(batch, staged.data(), slot, view_projection, viewport,
+                                       Vec2(picture.texture->width, picture.texture->height));
+      glBindTexture(GL_TEXTURE_2D, TextureOf(picture, whole));
     }
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(stream_array);

@@ -149,22 +149,31 @@ GLuint TextureCache::BlankPage() {
   return blank_page_;
 }
 
-GLuint TextureCache::Of(const TextureData& data) {
+GLuint TextureCache::Of(const TextureData& data, bool whole) {
   Entry& entry = pictures_[&data];
   entry.last_used = frame_;
-  if (entry.texture && entry.bytes == data.png.data() && entry.byte_count == data.png.size()) {
-    return entry.texture;
-  }
+  const bool current =
+      entry.texture && entry.bytes == data.png.data() && entry.byte_count == data.png.size();
+  if (current && !(whole && entry.skipped > 0)) return entry.texture;
   if (!entry.texture) entry.texture = NewTexture(true);
   entry.bytes = data.png.data();
   entry.byte_count = data.png.size();
-  if (!UploadPicture(entry.texture, data, skip_top_, entry.skipped)) {
+  if (!UploadPicture(entry.texture, data, skip_top_ && !whole, entry.skipped)) {
     entry.skipped = 0;
     LogError("a texture of " + std::to_string(data.width) + "x" + std::to_string(data.height) +
              " does not decode as PNG; it is drawn white");
     UploadWhite(entry.texture);
   }
   return entry.texture;
+}
+
+bool TextureCache::MaySkipTop(const TextureData& data) const {
+  const auto found = pictures_.find(&data);
+  if (found == pictures_.end()) return skip_top_;
+  const Entry& entry = found->second;
+  const bool current =
+      entry.texture && entry.bytes == data.png.data() && entry.byte_count == data.png.size();
+  return current ? entry.skipped > 0 : skip_top_;
 }
 
 bool TextureCache::Warm(const TextureData& data) {
@@ -174,21 +183,6 @@ bool TextureCache::Warm(const TextureData& data) {
   }
   Of(data);
   return true;
-}
-
-bool TextureCache::SkipsTop(const TextureData& data) const {
-  const auto found = pictures_.find(&data);
-  return found != pictures_.end() && found->second.skipped > 0;
-}
-
-void TextureCache::NeedTop(const TextureData& data) {
-  const auto found = pictures_.find(&data);
-  if (found == pictures_.end() || found->second.skipped == 0) return;
-  Entry& entry = found->second;
-  if (!UploadPicture(entry.texture, data, false, entry.skipped)) {
-    entry.skipped = 0;
-    UploadWhite(entry.texture);
-  }
 }
 
 GLuint TextureCache::Of(const GlyphAtlas& atlas, int page) {

@@ -7,7 +7,7 @@
 // Where the screen shows pictures at half their size or less, their top level is never sampled
 // (trilinear filtering reads it only below two texels a pixel), and pictures may be kept from
 // their second level down: a quarter of the memory, the same pixels. A draw that would read the
-// top level of such a picture has it uploaded whole first (NeedTop).
+// top level of such a picture asks for it whole.
 //
 // Needs the GL context current for every call and for its destruction.
 #include <cstdint>
@@ -33,16 +33,15 @@ class TextureCache {
   GLuint White();
   // An empty texture made and sampled like a glyph page, for readying the renderer's states.
   GLuint BlankPage();
-  // The texture of a picture; white when its PNG cannot be decoded (logged once).
-  GLuint Of(const TextureData& data);
+  // The texture of a picture; white when its PNG cannot be decoded (logged once). `whole`: with
+  // its top level, uploaded again if it was left out.
+  GLuint Of(const TextureData& data, bool whole = false);
   // Decodes and uploads the picture unless it already is; true when it was uploaded now.
   bool Warm(const TextureData& data);
   // Whether pictures uploaded from now on leave out their top level (see above). Off at first.
   void set_skip_top(bool skip) { skip_top_ = skip; }
-  // Whether the picture is uploaded without its top level.
-  bool SkipsTop(const TextureData& data) const;
-  // Uploads the picture again with its top level, if it was left out.
-  void NeedTop(const TextureData& data);
+  // Whether the picture is without its top level, or would be if it were uploaded now.
+  bool MaySkipTop(const TextureData& data) const;
   // A glyph page as a single-channel texture.
   GLuint Of(const GlyphAtlas& atlas, int page);
   // Frees each picture not drawn for `frames` frames of which `kept(data)` is false (a picture
