@@ -23,6 +23,7 @@
 #include "framework/user_file_data.h"
 #include "merge/state/merge_def.h"
 #include "merge/state/merge_global_data.h"
+#include "merge/state/saved_board.h"
 #include "screens/off_line_reward_layer.h"
 #include "support/log_guard.h"
 #include "support/play_game.h"
@@ -147,8 +148,9 @@ TEST_F(OddGame, TheBoostNeverGrowsWhenTheClockGoesBackWhileAway) {
 
 // A 4 x 5 board, every cell open, of level-20 workers at work and idle.
 std::string TopBoard() {
-  std::vector<std::string> cells;
-  for (int i = 0; i < 20; ++i) cells.push_back(i % 3 == 0 ? "12*20" : "11*20");
+  using State = GameProject::MergeItemState;
+  std::vector<GameProject::SavedCell> cells;
+  for (int i = 0; i < 20; ++i) cells.push_back({i % 3 == 0 ? State::WORK : State::IDLE, 20});
   return testing_support::BigBoardOf(cells);
 }
 

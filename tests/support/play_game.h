@@ -1,7 +1,7 @@
 #pragma once
 // What the whole-game tests share: the baked package they play, the two phone shapes, starting a
-// game until the board is in front of the player, over a save of the test's own, and reading
-// the saved board.
+// game until the board is in front of the player, over a save of the test's own, and writing
+// and reading the saved board.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +15,8 @@
 #include "drive/harness.h"
 #include "engine/core/math.h"
 #include "framework/user_file_data.h"
+#include "merge/state/merge_def.h"
+#include "merge/state/saved_board.h"
 
 namespace testing_support {
 
@@ -87,14 +89,9 @@ void StartOverSave(std::unique_ptr<drive::Harness>& game, const drive::HarnessOp
   StartInGame(game, options, settle);
 }
 
-// A saved 4 x 5 board of `cells` ("state*level", as below) in row order.
-inline std::string BigBoardOf(const std::vector<std::string>& cells) {
-  std::string board;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (i > 0) board += i % 5 == 0 ? "," : "-";
-    board += cells[i];
-  }
-  return board;
+// A saved 4 x 5 board of `cells` in row order.
+inline std::string BigBoardOf(const std::vector<GameProject::SavedCell>& cells) {
+  return GameProject::FormatMapData(cells, GameProject::MergeDef::MaxMapCol);
 }
 
 // Two level-15 workers away at work and two idle level-9 items: well over a coin earned while
@@ -116,29 +113,27 @@ inline void WriteReturningPlayer(GameFrameWork::UserFileData& save, int level,
   save.SetIntForKey("id_12", static_cast<int>(last_seen));
 }
 
-// One cell of a saved board ("state*level", rows joined by ',', cells by '-'): 0 locked,
-// 10 empty, 11 to 15 an item standing or working, 16 a closed box.
-struct SavedCell {
-  int state = 0;
-  int level = 0;
-};
-inline std::vector<SavedCell> SavedCells(const std::string& saved) {
-  std::vector<SavedCell> board;
+// The cells of a saved board in row order, as they stand in its text, whatever the board's size.
+inline std::vector<GameProject::SavedCell> SavedCells(const std::string& saved) {
+  std::vector<GameProject::SavedCell> board;
   std::stringstream rows(saved);
   for (std::string row; std::getline(rows, row, ',');) {
     std::stringstream cells(row);
     for (std::string cell; std::getline(cells, cell, '-');) {
       const std::size_t star = cell.find('*');
-      board.push_back({std::atoi(cell.c_str()),
+      board.push_back({static_cast<GameProject::MergeItemState>(std::atoi(cell.c_str())),
                        star == std::string::npos ? 0 : std::atoi(cell.c_str() + star + 1)});
     }
   }
   return board;
 }
-// The saved board's cell states in row order.
+// The saved board's cell states in row order: 0 locked, 10 empty, 11 to 15 an item standing or
+// working, 16 a box bought in the shop and still hidden.
 inline std::vector<int> SavedStates(const std::string& saved) {
   std::vector<int> states;
-  for (const SavedCell& cell : SavedCells(saved)) states.push_back(cell.state);
+  for (const GameProject::SavedCell& cell : SavedCells(saved)) {
+    states.push_back(static_cast<int>(cell.state));
+  }
   return states;
 }
 
