@@ -28,8 +28,7 @@ using testing_support::Shape;
 namespace Msg = GameProject::MergeMsg;
 
 constexpr double kClock = 1700000000;
-// Past the last step of the tutorial.
-constexpr int kTutorialDone = 50;
+using testing_support::kTutorialDone;
 
 // A saved board cell by cell in row order: the level of the item standing or working there,
 // 0 for an empty cell, -1 for a locked one, -2 for a closed box.

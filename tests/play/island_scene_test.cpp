@@ -60,7 +60,7 @@ using testing_support::Shape;
 namespace Msg = GameProject::MergeMsg;
 
 constexpr double kClock = 1700000000;
-constexpr int kTutorialDone = 50;
+using testing_support::kTutorialDone;
 constexpr float kDefaultPitch = -28.3f;
 constexpr float kDefaultYaw = -41.13653f;
 constexpr float kDefaultDistance = 231.7f;

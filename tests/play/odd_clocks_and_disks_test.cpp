@@ -36,7 +36,7 @@ using GameProject::MergeGlobalData;
 constexpr double kClock = 1700000000;
 constexpr double kDay = 86400;
 constexpr double kYear = 365 * kDay;
-constexpr int kTutorialDone = 50;
+using testing_support::kTutorialDone;
 using testing_support::kWorkingBoard;
 
 void Picture(drive::Harness& game, const std::string& name) {

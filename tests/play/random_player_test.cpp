@@ -38,7 +38,7 @@ using GameProject::MergeGlobalData;
 using State = GameProject::MergeItemState;
 
 constexpr double kClock = 1700000000;
-constexpr int kTutorialDone = 50;
+using testing_support::kTutorialDone;
 constexpr long kShortRound = 1500;
 
 long Events() {

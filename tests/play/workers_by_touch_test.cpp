@@ -49,7 +49,7 @@ namespace Msg = GameProject::MergeMsg;
 namespace Fsm = CollectLogic::Fsm;
 
 constexpr double kClock = 1700000000;
-constexpr int kTutorialDone = 50;
+using testing_support::kTutorialDone;
 constexpr int kKinds = 20;
 // Fifteen cells open by player level; the shop's extra-cell bonus opens the last five.
 constexpr int kAllCellsLevel = 25;

@@ -99,11 +99,13 @@ inline std::string BigBoardOf(const std::vector<GameProject::SavedCell>& cells) 
 inline constexpr const char* kWorkingBoard =
     "12*15-12*15-11*9-11*9,10*0-10*0-10*0-10*0,10*0-10*0-0*0-0*0";
 
+// A saved tutorial step past the last one: the tutorial is over.
+inline constexpr int kTutorialDone = 50;
+
 // A returning player past the tutorial at `level` with `board`, 500 coins and the fifteenth
 // worker's portrait shown, last seen at `last_seen` on the game's wall clock.
 inline void WriteReturningPlayer(GameFrameWork::UserFileData& save, int level,
                                  const std::string& board, double last_seen) {
-  constexpr int kTutorialDone = 50;
   save.SetIntForKey("id_14", kTutorialDone);
   save.SetIntForKey("id_2_0", level);
   save.SetIntForKey("id_8_0", 15);
