@@ -128,12 +128,8 @@ class IslandScene : public ::testing::TestWithParam<Shape> {
   }
   // Pictures for a person to look at, when a folder is named for them.
   void Picture(const std::string& name) {
-    const char* folder = std::getenv("OREBRIGHT_SHOTS");
-    if (folder == nullptr) return;
-    std::string error;
-    EXPECT_TRUE(
-        game_->Shot(std::string(folder) + "/" + GetParam().name + "_" + name + ".png", error))
-        << error;
+    testing_support::PictureIn("OREBRIGHT_SHOTS", *game_,
+                               std::string(GetParam().name) + "_" + name);
   }
   // Where a chest's body is on screen: halfway from its foot to its hint.
   engine::Vec2 ChestOnScreen(int slot) const {

@@ -40,10 +40,7 @@ using testing_support::kTutorialDone;
 using testing_support::kWorkingBoard;
 
 void Picture(drive::Harness& game, const std::string& name) {
-  const char* folder = std::getenv("OREBRIGHT_SHOTS");
-  if (folder == nullptr) return;
-  std::string error;
-  EXPECT_TRUE(game.Shot(std::string(folder) + "/" + name + ".png", error)) << error;
+  testing_support::PictureIn("OREBRIGHT_SHOTS", game, name);
 }
 
 class OddGame : public ::testing::Test {

@@ -54,6 +54,15 @@ inline void TapFirst(drive::Harness& game, const std::string& path) {
   game.Tap(found.front().position);
 }
 
+// With the environment variable `folder_variable` naming a folder, the frame as it stands now in
+// `name`.png there, for a person to look at; nothing without it.
+inline void PictureIn(const char* folder_variable, drive::Harness& game, const std::string& name) {
+  const char* folder = std::getenv(folder_variable);
+  if (folder == nullptr) return;
+  std::string error;
+  EXPECT_TRUE(game.Shot(std::string(folder) + "/" + name + ".png", error)) << error;
+}
+
 // A game on `data_dir` with the baked package, its wall clock starting at `clock`.
 inline drive::HarnessOptions PlayOptions(std::string data_dir, double clock,
                                          engine::Vec2 screen = {1080, 1920}) {
