@@ -17,14 +17,9 @@
 #include "framework/user_file_data.h"
 #include "merge/state/merge_def.h"
 #include "merge/state/saved_board.h"
+#include "support/package_folder.h"
 
 namespace testing_support {
-
-// The baked package: $OREBRIGHT_PACKAGE, else "package" in the working folder.
-inline std::string PackageFolder() {
-  const char* folder = std::getenv("OREBRIGHT_PACKAGE");
-  return folder ? folder : "package";
-}
 
 struct Shape {
   const char* name;
