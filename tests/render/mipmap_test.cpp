@@ -1,7 +1,9 @@
 #include <GLES3/gl3.h>
 
+#include <chrono>
 #include <cstdint>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "engine/render/texture_cache.h"
@@ -86,7 +88,13 @@ TEST_F(MipmapTest, APictureKeptWithoutItsTopLevelIsItsLowerLevels) {
   for (std::size_t level = 0; level < lower.size(); ++level) {
     EXPECT_EQ(lower[level], levels[level + 1]) << "level " << level + 1;
   }
+  // Asked for whole, it is drawn as it is until its decoding on the side is done.
   EXPECT_EQ(cache.Of(picture, true), texture);
+  EXPECT_EQ(Levels(texture, 16, 8), lower);
+  for (int tries = 0; tries < 2000 && cache.MaySkipTop(picture); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(cache.Of(picture, true), texture);
+  }
   EXPECT_FALSE(cache.MaySkipTop(picture));
   EXPECT_EQ(Levels(texture, 32, 16), levels);
 }

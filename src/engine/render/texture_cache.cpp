@@ -3,6 +3,7 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -71,36 +72,18 @@ void Halve(const std::vector<std::uint8_t>& above, int& width, int& height,
   height = h;
 }
 
-// Uploads `texels` (width x height) to the bound texture as its level 0 and the mipmaps below
-// it: made by Halve for a picture whose sides are powers of two, left to the GL for others.
-void UploadLevels(std::vector<std::uint8_t>& texels, int width, int height) {
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               texels.data());
-  if (!PowerOfTwo(width) || !PowerOfTwo(height)) {
-    glGenerateMipmap(GL_TEXTURE_2D);
-    return;
-  }
-  std::vector<std::uint8_t> below;
-  for (int level = 1; width > 1 || height > 1; ++level) {
-    Halve(texels, width, height, below);
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 below.data());
-    std::swap(texels, below);
-  }
-}
-
-// Decodes the PNG (top row first, as uvs expect) and uploads it premultiplied, without its top
-// level when `skip_top` and its sides are powers of two of at least two texels; false when it
-// does not decode. How many levels were left off goes to `skipped`.
-bool UploadPicture(GLuint texture, const TextureData& data, bool skip_top, int& skipped) {
+// Decodes the PNG (top row first, as uvs expect), premultiplies it and makes its levels: all of
+// them, by Halve, for a picture whose sides are powers of two (without the top one when
+// `skip_top` and both sides are at least two texels), else the top alone, for the GL to make the
+// rest. No levels when it does not decode. Touches no GL, so it may run on any thread.
+DecodedPicture Decode(const std::uint8_t* png, std::size_t size, bool skip_top) {
+  DecodedPicture picture;
   int width = 0, height = 0, channels = 0;
   std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-      data.png.empty() ? nullptr
-                       : stbi_load_from_memory(data.png.data(), static_cast<int>(data.png.size()),
-                                               &width, &height, &channels, 4),
+      size == 0 ? nullptr
+                : stbi_load_from_memory(png, static_cast<int>(size), &width, &height, &channels, 4),
       stbi_image_free);
-  if (!decoded) return false;
+  if (!decoded) return picture;
   const std::size_t count = std::size_t(width) * height * 4;
   std::vector<std::uint8_t> texels(decoded.get(), decoded.get() + count);
   decoded.reset();
@@ -110,15 +93,31 @@ bool UploadPicture(GLuint texture, const TextureData& data, bool skip_top, int& 
       texels[i + c] = static_cast<std::uint8_t>((texels[i + c] * a + 127) / 255);
     }
   }
-  skipped = 0;
-  if (skip_top && width > 1 && height > 1 && PowerOfTwo(width) && PowerOfTwo(height)) {
-    std::vector<std::uint8_t> below;
+  const bool levels = PowerOfTwo(width) && PowerOfTwo(height);
+  const bool skip = skip_top && levels && width > 1 && height > 1;
+  picture.skipped = skip ? 1 : 0;
+  if (!skip) picture.levels.push_back({width, height, texels});
+  if (!levels) return picture;
+  std::vector<std::uint8_t> below;
+  while (width > 1 || height > 1) {
     Halve(texels, width, height, below);
+    picture.levels.push_back({width, height, below});
     std::swap(texels, below);
-    skipped = 1;
   }
+  return picture;
+}
+
+// Uploads a decoded picture to `texture`; false when it did not decode.
+bool UploadPicture(GLuint texture, const DecodedPicture& picture) {
+  if (picture.levels.empty()) return false;
   glBindTexture(GL_TEXTURE_2D, texture);
-  UploadLevels(texels, width, height);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  for (std::size_t level = 0; level < picture.levels.size(); ++level) {
+    const DecodedPicture::Level& l = picture.levels[level];
+    glTexImage2D(GL_TEXTURE_2D, GLint(level), GL_RGBA8, l.width, l.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, l.texels.data());
+  }
+  if (picture.levels.size() == 1) glGenerateMipmap(GL_TEXTURE_2D);
   return true;
 }
 
@@ -155,10 +154,30 @@ GLuint TextureCache::Of(const TextureData& data, bool whole) {
   const bool current =
       entry.texture && entry.bytes == data.png.data() && entry.byte_count == data.png.size();
   if (current && !(whole && entry.skipped > 0)) return entry.texture;
+  if (current) {
+    // Kept without its top level and now drawn where the top is read: the picture is decoded
+    // and its levels made again on another thread, and it is drawn from its lower levels for
+    // the few frames that takes, so that the frame which first needs it does not wait for them.
+    if (!entry.whole.valid()) {
+      entry.whole = std::async(std::launch::async,
+                               [png = data.png] { return Decode(png.data(), png.size(), false); });
+      return entry.texture;
+    }
+    if (entry.whole.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      return entry.texture;
+    }
+    if (UploadPicture(entry.texture, entry.whole.get())) {
+      entry.skipped = 0;
+      return entry.texture;
+    }
+  }
+  entry.whole = {};
   if (!entry.texture) entry.texture = NewTexture(true);
   entry.bytes = data.png.data();
   entry.byte_count = data.png.size();
-  if (!UploadPicture(entry.texture, data, skip_top_ && !whole, entry.skipped)) {
+  const DecodedPicture decoded = Decode(data.png.data(), data.png.size(), skip_top_ && !whole);
+  entry.skipped = decoded.skipped;
+  if (!UploadPicture(entry.texture, decoded)) {
     entry.skipped = 0;
     LogError("a texture of " + std::to_string(data.width) + "x" + std::to_string(data.height) +
              " does not decode as PNG; it is drawn white");

@@ -7,13 +7,16 @@
 // Where the screen shows pictures at half their size or less, their top level is never sampled
 // (trilinear filtering reads it only below two texels a pixel), and pictures may be kept from
 // their second level down: a quarter of the memory, the same pixels. A draw that would read the
-// top level of such a picture asks for it whole.
+// top level of such a picture asks for it whole: it is decoded again on another thread and drawn
+// from its lower levels until it is uploaded whole a few frames later.
 //
 // Needs the GL context current for every call and for its destruction.
 #include <cstdint>
+#include <future>
 #include <map>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/render/gl.h"
 #include "engine/scene/asset_data.h"
@@ -21,6 +24,18 @@
 namespace engine {
 
 class GlyphAtlas;
+
+// A picture's levels, premultiplied, top row first, from its top (or, with `skipped`, the level
+// below it) down; the top alone where the GL makes the rest; none when its PNG does not decode.
+struct DecodedPicture {
+  struct Level {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> texels;
+  };
+  std::vector<Level> levels;
+  int skipped = 0;
+};
 
 class TextureCache {
  public:
@@ -34,7 +49,7 @@ class TextureCache {
   // An empty texture made and sampled like a glyph page, for readying the renderer's states.
   GLuint BlankPage();
   // The texture of a picture; white when its PNG cannot be decoded (logged once). `whole`: with
-  // its top level, uploaded again if it was left out.
+  // its top level; one uploaded without it gets it once its decoding on another thread is done.
   GLuint Of(const TextureData& data, bool whole = false);
   // Decodes and uploads the picture unless it already is; true when it was uploaded now.
   bool Warm(const TextureData& data);
@@ -70,7 +85,8 @@ class TextureCache {
     std::size_t byte_count = 0;
     std::uint64_t version = 0;
     std::uint64_t last_used = 0;
-    int skipped = 0;  // levels left off the top
+    int skipped = 0;                    // levels left off the top
+    std::future<DecodedPicture> whole;  // the picture with its top level, while it decodes
   };
   template <class Map>
   void Sweep(Map& map);
