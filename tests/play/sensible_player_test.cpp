@@ -9,6 +9,7 @@
 #include "drive/harness.h"
 #include "engine/core/temp_folder.h"
 #include "merge/state/merge_global_data.h"
+#include "merge/state/saved_board.h"
 #include "sensible_player.h"
 #include "support/log_guard.h"
 #include "support/play_game.h"
@@ -23,9 +24,9 @@ constexpr int kLevel = 30;
 
 // Fifteen idle workers of the levels `low` up to `low` + 14, no two alike, and five locked cells.
 std::string FullBoardOfLoneWorkers(int low) {
-  std::vector<std::string> cells;
-  for (int i = 0; i < 15; ++i) cells.push_back("11*" + std::to_string(low + i));
-  for (int i = 0; i < 5; ++i) cells.push_back("0*0");
+  std::vector<GameProject::SavedCell> cells;
+  for (int i = 0; i < 15; ++i) cells.push_back({GameProject::MergeItemState::IDLE, low + i});
+  for (int i = 0; i < 5; ++i) cells.push_back({GameProject::MergeItemState::TILE_LOCK, 0});
   return testing_support::BigBoardOf(cells);
 }
 
