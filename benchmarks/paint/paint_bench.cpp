@@ -32,6 +32,7 @@
 #include "engine/render/offscreen_context.h"
 #include "engine/render/picture.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
 #include "merge/state/merge_global_data.h"
 
 namespace {
@@ -98,7 +99,10 @@ class Painter {
   bool Open(std::string& error) {
     context_ = engine::OffscreenContext::Make(int(kScreen.x), int(kScreen.y), error);
     if (context_) renderer_ = engine::Renderer::Make(error);
-    return renderer_ != nullptr;
+    if (!renderer_) return false;
+    // As the window's painter does, which sets it before the first frame.
+    renderer_->set_picture_scale(float(context_->height()) / engine::Canvas::kHeight);
+    return true;
   }
   // Paints the frame and waits for it; the wall and CPU milliseconds it took.
   std::pair<double, double> Paint(engine::World& world) {

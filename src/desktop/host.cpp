@@ -1,5 +1,6 @@
 #include "desktop/host.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -70,6 +71,21 @@ class SdlVideo {
   bool started_ = false;
 };
 
+// The window as the game opens it and nothing else, cleared and swapped each frame until it is
+// closed: what any GL window costs on this system, for comparing the game with.
+int RunEmptyWindow(Window& window) {
+  while (true) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_QUIT) return 0;
+    }
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    window.Swap();
+    SDL_Delay(16);
+  }
+}
+
 }  // namespace
 
 int RunHost(const HostOptions& options, const AppFactory& make_app) {
@@ -85,6 +101,7 @@ int RunHost(const HostOptions& options, const AppFactory& make_app) {
   if (!signals.Start(error)) return Fail(error);
   std::unique_ptr<Window> window = Window::Open(options.screen, error);
   if (!window) return Fail(error);
+  if (options.empty_window) return RunEmptyWindow(*window);
   std::unique_ptr<ScreenPainter> painter = ScreenPainter::Create(error);
   if (!painter) return Fail(error);
 

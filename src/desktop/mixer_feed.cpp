@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <dlfcn.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,15 @@ constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;  // about 23 ms of latency
 constexpr int kFirstChannels = 16;
+// A clip whose converted sound would take more than this is converted as it plays.
+constexpr std::size_t kStreamBytes = 1 << 20;
+
+// Writes a streamed voice's sound over the channel's samples (zeros), before any other effect.
+void SDLCALL StreamEffect(int, void* stream, int length, void* data) {
+  auto& pcm = *static_cast<PcmStream*>(data);
+  pcm.Fill(static_cast<std::int16_t*>(stream),
+           std::size_t(length) / sizeof(std::int16_t) / std::size_t(kChannels));
+}
 
 // Scales a channel's samples down along its fade, frame by frame, and silences what follows.
 void SDLCALL FadeEffect(int, void* stream, int length, void* data) {
@@ -67,6 +77,16 @@ class QuietAlsa {
 
 }  // namespace
 
+SilentPages::SilentPages(std::size_t bytes) : bytes_(bytes) {
+  // Reading untouched anonymous pages maps the system's one page of zeros: nothing resident.
+  void* pages = ::mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  data_ = pages == MAP_FAILED ? nullptr : pages;
+}
+
+SilentPages::~SilentPages() {
+  if (data_) ::munmap(data_, bytes_);
+}
+
 std::unique_ptr<MixerFeed> MixerFeed::Open(std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
@@ -107,12 +127,18 @@ MixerFeed::ClipChunk* MixerFeed::ChunkFor(const engine::AudioClip& clip) {
   // A clip freed and another made at the same address is loaded again.
   if (!added && entry.source == clip.pcm.data() && entry.samples == clip.pcm.size() &&
       entry.format == format) {
-    return entry.chunk ? &entry : nullptr;
+    return entry.chunk || entry.streamed ? &entry : nullptr;
   }
   if (entry.chunk) Mix_FreeChunk(entry.chunk);  // also halts it wherever it still plays
-  entry = ClipChunk{clip.pcm.data(), clip.pcm.size(), format, {}, nullptr};
+  entry = ClipChunk{clip.pcm.data(), clip.pcm.size(), format, {}, nullptr, false};
+  const double grows =
+      double(device_.rate) * device_.channels / (double(format.rate) * format.channels);
   if (format == device_) {
     entry.chunk = QuickLoad(clip.pcm);
+  } else if (device_.channels == kChannels && format.rate > 0 && format.channels > 0 &&
+             double(clip.pcm.size() * sizeof(std::int16_t)) * grows > double(kStreamBytes)) {
+    entry.streamed = true;
+    return &entry;
   } else {
     entry.converted = ConvertPcm(clip.pcm, format, device_);
     entry.chunk = QuickLoad(entry.converted);
@@ -139,6 +165,8 @@ void MixerFeed::Release(Voice& voice) {
   fading.own_chunk = std::exchange(voice.own_chunk, nullptr);
   fading.own_pcm = std::move(voice.own_pcm);
   voice.own_pcm.clear();
+  fading.pages = std::move(voice.pages);
+  fading.stream = std::move(voice.stream);
   if (fading.channel >= 0 && Mix_Playing(fading.channel) != 0 && !Mix_Paused(fading.channel)) {
     fading.fade = std::make_unique<StopFade>();
     fading.fade->frames = std::max(1, device_.rate / 100);  // 10 ms
@@ -160,6 +188,8 @@ void MixerFeed::Free(Fading& fading) {
   }
   if (fading.own_chunk) Mix_FreeChunk(std::exchange(fading.own_chunk, nullptr));
   fading.own_pcm.clear();
+  fading.stream.reset();
+  fading.pages.reset();
 }
 
 void MixerFeed::ReapFades() {
@@ -188,9 +218,26 @@ void MixerFeed::StartVoice(engine::VoiceId id, const engine::VoiceStart& start) 
   Voice voice;
   Mix_Chunk* chunk = clip->chunk;
   const bool faster = std::abs(start.pitch - 1.0f) > 1e-3f;
-  if (faster || start.offset > 0) {
-    const std::vector<std::int16_t>& device_pcm =
-        clip->converted.empty() ? start.clip->pcm : clip->converted;
+  if (clip->streamed && !faster) {
+    const auto frames = std::size_t(std::max(0.0, start.offset) * device_.rate / start.pitch);
+    voice.stream =
+        std::make_unique<PcmStream>(start.clip->pcm, clip->format, device_, frames, start.loop);
+    const std::size_t bytes =
+        voice.stream->length() * std::size_t(device_.channels) * sizeof(std::int16_t);
+    if (bytes == 0) return;  // started past its end: nothing to hear
+    voice.pages = std::make_unique<SilentPages>(bytes);
+    if (!voice.pages->data()) return;
+    voice.own_chunk = Mix_QuickLoad_RAW(static_cast<Uint8*>(voice.pages->data()), Uint32(bytes));
+    if (!voice.own_chunk) return;
+    chunk = voice.own_chunk;
+  } else if (faster || start.offset > 0 || clip->streamed) {
+    // A streamed clip played faster is converted whole for the while it plays.
+    const std::vector<std::int16_t> whole = clip->streamed
+                                                ? ConvertPcm(start.clip->pcm, clip->format, device_)
+                                                : std::vector<std::int16_t>();
+    const std::vector<std::int16_t>& device_pcm = clip->streamed            ? whole
+                                                  : clip->converted.empty() ? start.clip->pcm
+                                                                            : clip->converted;
     std::vector<std::int16_t> pcm =
         faster ? ConvertPcm(device_pcm, device_, device_, start.pitch) : device_pcm;
     // The offset is clip time; at a speed it is reached that much sooner.
@@ -202,6 +249,13 @@ void MixerFeed::StartVoice(engine::VoiceId id, const engine::VoiceStart& start) 
   }
   voice.channel = TakeChannel();
   if (voice.channel < 0) {
+    Release(voice);
+    return;
+  }
+  // The sound is written first; the panning and any fade work on it.
+  if (voice.stream &&
+      Mix_RegisterEffect(voice.channel, StreamEffect, nullptr, voice.stream.get()) == 0) {
+    engine::LogWarning(std::string("A sound did not play: ") + Mix_GetError());
     Release(voice);
     return;
   }

@@ -1,6 +1,8 @@
 #pragma once
 // The engine's voices played through SDL_mixer: one mixer channel per voice, each clip loaded
 // once into a chunk (kept by the clip's address, and checked against its data before reuse).
+// A long clip in another format than the device's is not converted whole: its voices play a
+// chunk of untouched zero pages, over which an effect writes the converted sound as it plays.
 // A stopped voice is not cut off mid-wave, which is heard as a click: it fades out over a few
 // milliseconds, sample by sample, and its channel serves again once it is silent.
 // Main thread only; SDL_mixer mixes on its own thread.
@@ -24,6 +26,20 @@ struct StopFade {
   std::atomic<int> left{0};
   int frames = 0;
   int channels = 2;
+};
+
+// Memory that reads as zeros and takes none until written to, which it never is.
+class SilentPages {
+ public:
+  explicit SilentPages(std::size_t bytes);
+  ~SilentPages();
+  SilentPages(const SilentPages&) = delete;
+  SilentPages& operator=(const SilentPages&) = delete;
+  void* data() const { return data_; }
+
+ private:
+  void* data_ = nullptr;
+  std::size_t bytes_ = 0;
 };
 
 class MixerFeed final : public engine::AudioMixerFeed {
@@ -55,18 +71,24 @@ class MixerFeed final : public engine::AudioMixerFeed {
     std::size_t samples = 0;
     PcmFormat format;
     std::vector<std::int16_t> converted;
-    Mix_Chunk* chunk = nullptr;
+    Mix_Chunk* chunk = nullptr;  // none where streamed
+    bool streamed = false;
   };
   struct Voice {
     int channel = -1;
     Mix_Chunk* own_chunk = nullptr;  // a voice that starts in or plays faster has its own sound
     std::vector<std::int16_t> own_pcm;
+    // A streamed clip's voice: own_chunk reads these pages, the stream writes over them.
+    std::unique_ptr<SilentPages> pages;
+    std::unique_ptr<PcmStream> stream;
   };
 
   struct Fading {
     int channel = -1;
     Mix_Chunk* own_chunk = nullptr;
     std::vector<std::int16_t> own_pcm;
+    std::unique_ptr<SilentPages> pages;
+    std::unique_ptr<PcmStream> stream;
     std::unique_ptr<StopFade> fade;
   };
 

@@ -52,6 +52,7 @@ ParseResult ParseHostOptions(int argc, const char* const* argv, HostOptions& opt
   // For the host's own tests and measurements; not for players.
   cli.add_flag("--demo", options.demo)->group("");
   cli.add_flag("--frame-stats", options.frame_stats)->group("");
+  cli.add_flag("--empty-window", options.empty_window)->group("");
   // Plays hours in minutes on a clock of the game's own, for measuring a long run.
   cli.add_option("--game-speed", options.game_speed)->check(CLI::Range(1, 10000))->group("");
 

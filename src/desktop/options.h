@@ -12,6 +12,7 @@ struct HostOptions {
   std::string data_dir;             // the player's progress
   std::string package_dir;          // the baked content
   bool demo = false;                // a small test scene instead of the game
+  bool empty_window = false;        // the window alone, cleared and swapped: for measuring
   bool frame_stats = false;         // logs the time frames take, every few seconds
   int game_speed = 1;               // steps of a 60th of a second played in each painted frame
 };

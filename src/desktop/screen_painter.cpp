@@ -2,6 +2,7 @@
 
 #include "engine/graphics/collect_draws.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 
 namespace desktop {
 
@@ -22,6 +23,7 @@ PaintStats ScreenPainter::Paint(engine::World& world, const PixelRect& letterbox
   // own a frame; the frame's drawing clears what that leaves.
   if (painted_) renderer_->WarmState();
   painted_ = true;
+  renderer_->set_picture_scale(float(letterbox.height) / engine::Canvas::kHeight);
   list_.Clear();
   engine::CollectDraws(world, list_);
   // The renderer clears the whole drawable, bars included, and counts rows from the bottom.

@@ -1,10 +1,12 @@
 // Voices on SDL_mixer channels, on SDL's dummy sound driver (no device needed).
 #include "desktop/mixer_feed.h"
+#include "desktop/pcm_convert.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -177,6 +179,47 @@ TEST(MixerFeedOnDisk, StoppingALoopStepsTheOutputNoMoreThanTheLoopItself) {
   std::printf("%zu frames recorded; largest step %d at %.3f s, the loop's own %.0f\n", left.size(),
               largest, double(at) / 44100, own);
   EXPECT_LT(largest, 1.5 * own);
+}
+
+// A long clip in another format is converted as it plays: recorded through SDL's disk driver, a
+// loop started near its end is heard as the whole conversion turned to begin there would be.
+TEST(MixerFeedOnDisk, ALongClipIsHeardAsItsConversion) {
+  engine::test_support::TempFolder folder;
+  const std::string file = folder.File("out.raw");
+  ::setenv("SDL_AUDIODRIVER", "disk", 1);
+  ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  engine::AudioClip music;  // seven seconds, mono at 22050 Hz, never silent
+  music.rate = 22050;
+  music.channels = 1;
+  for (int i = 0; i < 7 * 22050; ++i) {
+    music.pcm.push_back(std::int16_t(9000 + 8000 * std::sin(2 * M_PI * 330 * i / 22050.0)));
+  }
+  constexpr double kStart = 6.9;
+  {
+    std::string error;
+    std::unique_ptr<MixerFeed> feed = MixerFeed::Open(error);
+    ASSERT_TRUE(feed) << error;
+    engine::VoiceStart start;
+    start.clip = &music;
+    start.loop = true;
+    start.offset = kStart;
+    feed->StartVoice(1, start);
+    SDL_Delay(300);
+    feed->StopVoice(1);
+  }
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+  std::vector<std::int16_t> heard;
+  std::ifstream in(file, std::ios::binary);
+  for (std::int16_t frame[2]; in.read(reinterpret_cast<char*>(frame), sizeof frame);) {
+    heard.insert(heard.end(), {frame[0], frame[1]});
+  }
+  const auto first = std::find_if(heard.begin(), heard.end(), [](std::int16_t v) { return v; });
+  const std::vector<std::int16_t> wanted = StartPcmAt(ConvertPcm(music.pcm, {22050, 1}, {44100, 2}),
+                                                      2, std::size_t(kStart * 44100), true);
+  constexpr std::ptrdiff_t kCompared = 2 * 8000;  // past the loop's end at 0.1 s
+  ASSERT_GE(heard.end() - first, kCompared);
+  EXPECT_TRUE(std::equal(first, first + kCompared, wanted.begin()));
 }
 
 }  // namespace

@@ -52,5 +52,38 @@ TEST(PcmConvert, StartingSomeWayIn) {
   }
 }
 
+// Made a piece at a time, a stream gives the samples of the whole conversion turned to its start,
+// whatever the pieces' sizes, and then silence or, looping, the next passes.
+TEST(PcmConvert, AStreamGivesTheConvertedSamplesPieceByPiece) {
+  Pcm mono;
+  for (int i = 0; i < 101; ++i) mono.push_back(std::int16_t(i * 317 % 2000 - 1000));
+  const PcmFormat from{22050, 1}, to{44100, 2};
+  const Pcm whole = ConvertPcm(mono, from, to);
+  for (const auto& [start, loop] : {std::pair{std::size_t(0), false},
+                                    {std::size_t(37), false},
+                                    {std::size_t(37), true},
+                                    {std::size_t(250), true}}) {
+    SCOPED_TRACE(::testing::Message() << "from " << start << (loop ? ", looping" : ""));
+    const Pcm turned = StartPcmAt(whole, 2, start, loop);
+    PcmStream stream(mono, from, to, start, loop);
+    EXPECT_EQ(stream.length() * 2, turned.size());
+    Pcm heard(turned.size() * 2 + 14, 7);
+    for (std::size_t at = 0, piece = 1; at < heard.size() / 2;
+         at += piece, piece = piece * 3 % 17 + 1) {
+      piece = std::min(piece, heard.size() / 2 - at);
+      stream.Fill(heard.data() + at * 2, piece);
+    }
+    EXPECT_EQ(Pcm(heard.begin(), heard.begin() + std::ptrdiff_t(turned.size())), turned);
+    const Pcm after(heard.begin() + std::ptrdiff_t(turned.size()), heard.end());
+    Pcm expected(after.size(), 0);
+    if (loop) {
+      Pcm next = StartPcmAt(whole, 2, start, true);
+      next.insert(next.end(), next.begin(), next.end());
+      expected.assign(next.begin(), next.begin() + std::ptrdiff_t(after.size()));
+    }
+    EXPECT_EQ(after, expected);
+  }
+}
+
 }  // namespace
 }  // namespace desktop

@@ -67,5 +67,80 @@ TEST_F(MipmapTest, APicturesMipmapsAreTheOnesTheGlMakes) {
   }
 }
 
+// Kept without its top level, a picture is its levels from the second down; asked for its top,
+// it is whole again.
+TEST_F(MipmapTest, APictureKeptWithoutItsTopLevelIsItsLowerLevels) {
+  std::mt19937 random(11);
+  std::vector<std::uint8_t> rgba(32 * 16 * 4);
+  for (auto& v : rgba) v = static_cast<std::uint8_t>(random());
+  const TextureData picture = MakeTexture(32, 16, rgba);
+  TextureCache whole;
+  const auto levels = Levels(whole.Of(picture), 32, 16);
+
+  TextureCache cache;
+  cache.set_skip_top(true);
+  const GLuint texture = cache.Of(picture);
+  EXPECT_TRUE(cache.MaySkipTop(picture));
+  const auto lower = Levels(texture, 16, 8);
+  ASSERT_EQ(lower.size() + 1, levels.size());
+  for (std::size_t level = 0; level < lower.size(); ++level) {
+    EXPECT_EQ(lower[level], levels[level + 1]) << "level " << level + 1;
+  }
+  EXPECT_EQ(cache.Of(picture, true), texture);
+  EXPECT_FALSE(cache.MaySkipTop(picture));
+  EXPECT_EQ(Levels(texture, 32, 16), levels);
+}
+
+// On a screen that shows pictures at half their size, pictures are painted as they are with
+// their top level, whether drawn at half their size (the top level left out), turned, or larger
+// (the top level uploaded once a draw needs it), and in either order.
+TEST_F(MipmapTest, PicturesPaintTheSameWithoutTheirTopLevelWhereItIsNotRead) {
+  std::mt19937 random(5);
+  std::vector<std::uint8_t> rgba(64 * 64 * 4);
+  for (auto& v : rgba) v = static_cast<std::uint8_t>(random() | 0x80);
+  const TextureData small = MakeTexture(64, 64, rgba), large = MakeTexture(64, 64, rgba);
+  DrawList list;
+  list.passes.push_back(PixelPass());
+  AddQuad(list, DrawMaterial::Sprite, {4, 4}, {36, 36}, {1, 1, 1, 1}, &small);    // half size
+  AddQuad(list, DrawMaterial::Sprite, {40, 4}, {60, 36}, {1, 1, 1, 1}, &small);   // narrower
+  AddQuad(list, DrawMaterial::Sprite, {70, 4}, {110, 44}, {1, 1, 1, 1}, &large);  // larger
+  // Turned a quarter: along x it steps over rows of the picture.
+  DrawItem& turned = AddQuad(list, DrawMaterial::Sprite, {120, 4}, {152, 36}, {1, 1, 1, 1}, &small);
+  for (std::uint32_t i = 0; i < turned.vertex_count; ++i) {
+    Vec2& uv = list.vertices[turned.first_vertex + i].uv;
+    uv = {uv.y, uv.x};
+  }
+  const Picture wanted = Paint(list);
+
+  std::unique_ptr<Renderer> halved = MakeRenderer();
+  halved->set_picture_scale(0.5f);
+  for (int frame = 0; frame < 2; ++frame) {
+    const Picture got = Paint(*halved, list);
+    EXPECT_EQ(got.rgba, wanted.rgba) << "frame " << frame;
+  }
+}
+
+// A picture whose bundle is gone is freed once it has gone undrawn that long, never one still
+// drawn; drawn again, it is uploaded again.
+TEST_F(MipmapTest, PicturesOfGoneBundlesAreFreedOnceUndrawn) {
+  const TextureData gone = MakeTexture(2, 2, std::vector<std::uint8_t>(16, 200));
+  const TextureData drawn = MakeTexture(2, 2, std::vector<std::uint8_t>(16, 100));
+  TextureCache cache;
+  cache.Of(gone);
+  for (int frame = 0; frame < 10; ++frame) {
+    cache.Of(drawn);
+    cache.EndFrame();
+  }
+  const auto none_kept = [](const TextureData*) { return false; };
+  cache.FreeIdle(20, none_kept);
+  EXPECT_EQ(cache.size(), 2u) << "neither has been undrawn for 20 frames";
+  cache.FreeIdle(10, [&](const TextureData* picture) { return picture == &gone; });
+  EXPECT_EQ(cache.size(), 2u) << "the undrawn one is still among the assets";
+  cache.FreeIdle(10, none_kept);
+  EXPECT_EQ(cache.size(), 1u);
+  EXPECT_NE(cache.Of(gone), 0u);
+  EXPECT_EQ(cache.size(), 2u);
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -13,6 +13,7 @@
 #include "engine/render/pixel_rect.h"
 #include "engine/render/program.h"
 #include "engine/render/shaders.h"
+#include "engine/render/texel_density.h"
 #include "engine/render/texture_cache.h"
 #include "engine/render/vertex_format.h"
 #include "engine/scene/asset_index.h"
@@ -22,6 +23,8 @@ namespace engine {
 namespace {
 
 constexpr int kMostJoints = 64;
+// Frames between two looks for pictures whose bundles are gone.
+constexpr std::uint64_t kForgetEvery = 60;
 // Uniform vectors the mesh program needs besides its joints.
 constexpr int kOtherMeshUniforms = 16;
 
@@ -94,6 +97,7 @@ struct Renderer::State {
   // The pictures WarmOne has seen, drawn or not: each is warmed once, and one the cache has
   // since freed for going unused is not warmed again.
   std::unordered_set<const TextureData*> warmed;
+  std::uint64_t warm_calls = 0;
   // How many of the draw states WarmState goes through are done.
   int warmed_states = 0;
 
@@ -258,9 +262,9 @@ struct Renderer::State {
     silhouettes = false;
   }
 
-  GLuint TextureOf(const BatchTexture& picture) {
+  GLuint TextureOf(const BatchTexture& picture, bool whole) {
     if (picture.glyphs) return textures.Of(*picture.glyphs, picture.glyph_page);
-    if (picture.texture) return textures.Of(*picture.texture);
+    if (picture.texture) return textures.Of(*picture.texture, whole);
     return textures.White();
   }
 
@@ -274,7 +278,12 @@ struct Renderer::State {
     }
     for (int slot = 0; slot < std::max(batch.texture_count, 1); ++slot) {
       glActiveTexture(GLenum(GL_TEXTURE0 + slot));
-      glBindTexture(GL_TEXTURE_2D, TextureOf(batch.textures[std::size_t(slot)]));
+      const BatchTexture& picture = batch.textures[std::size_t(slot)];
+      // A picture is kept without its top level only where no triangle would read it.
+      const bool whole = picture.texture && textures.MaySkipTop(*picture.texture) &&
+                         ReadsTopLevel(batch, staged.data(), slot, view_projection, viewport,
+                                       Vec2(picture.texture->width, picture.texture->height));
+      glBindTexture(GL_TEXTURE_2D, TextureOf(picture, whole));
     }
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(stream_array);
@@ -372,6 +381,16 @@ int Renderer::max_joints() const { return state_->meshes.max_joints(); }
 
 bool Renderer::WarmOne(const AssetIndex& assets) {
   State& s = *state_;
+  // Once a second, the pictures of bundles that are gone (the logo's, the loading screen's) are
+  // freed once they are no longer drawn, rather than minutes later.
+  if (++s.warm_calls % kForgetEvery == 0) {
+    s.textures.FreeIdle(kForgetEvery, [&assets](const TextureData* picture) {
+      bool found = false;
+      assets.ForEach<TextureData>(
+          [&](const TextureData& data) { found = found || &data == picture; });
+      return found;
+    });
+  }
   bool uploaded = false;
   assets.ForEach<TextureData>([&](const TextureData& data) {
     if (!uploaded && s.warmed.insert(&data).second) uploaded = s.textures.Warm(data);
@@ -418,6 +437,8 @@ bool Renderer::WarmState() {
   glDepthMask(GL_TRUE);
   return true;
 }
+
+void Renderer::set_picture_scale(float scale) { state_->textures.set_skip_top(scale <= 0.5f); }
 
 void Renderer::ForgetAssets() {
   state_->textures.Clear();

@@ -53,7 +53,9 @@ class Renderer {
   int max_joints() const;
   // Uploads one picture of the loaded assets that has not been drawn or warmed yet, so that a
   // screen's first frame need not decode its pictures: called once a frame, it readies the
-  // pictures of new bundles while the loading screen shows. False when nothing was left.
+  // pictures of new bundles while the loading screen shows. False when nothing was left. Every
+  // so many calls it also frees the pictures no longer among the assets that went undrawn for
+  // as long.
   bool WarmOne(const AssetIndex& assets);
   // Draws into a pixel of the bound framebuffer in one of the states a frame's draws can be in
   // that has not been drawn in yet, for a renderer that compiles each state on its first draw
@@ -61,6 +63,12 @@ class Renderer {
   // the loading screen shows, it keeps that work out of the frame a screen opens in. Draw
   // clears the pixel. False when every state is done.
   bool WarmState();
+  // The screen pixels a texel of a picture covers where the screen shows it at its own size (a
+  // canvas unit to a texel). At half or less, pictures uploaded from then on are kept without
+  // their top level, which trilinear filtering does not read there, and a draw that would read
+  // it has the picture uploaded whole first: the same pixels in a quarter of the memory. 1 until
+  // set.
+  void set_picture_scale(float scale);
   // Frees every uploaded picture and figure, for when their bundles are gone.
   void ForgetAssets();
 

@@ -45,61 +45,80 @@ void UploadWhite(GLuint texture) {
 
 bool PowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
 
-// The mipmaps below level 0 of the bound texture, whose level 0 holds `pixels`. A picture whose
-// sides are powers of two gets them made here, each texel the mean of four, rounded as the GL's
-// own filtering rounds it (the row's pairs first, then the two rows): the same texels the GL
-// makes, without the pass of drawing per level that a software renderer makes of it. Other
-// sizes are left to the GL.
-void UploadMipmaps(int width, int height, const std::uint8_t* pixels) {
+// The next level of a picture whose sides are powers of two: each texel the mean of four,
+// rounded as the GL's own filtering rounds it (the row's pairs first, then the two rows), so
+// the texels are the ones the GL makes, without the pass of drawing per level that a software
+// renderer makes of it. `width` and `height` become the new level's.
+void Halve(const std::vector<std::uint8_t>& above, int& width, int& height,
+           std::vector<std::uint8_t>& below) {
+  const int w = std::max(width / 2, 1), h = std::max(height / 2, 1);
+  const int right = width > 1 ? 4 : 0;  // a side of one texel pairs each with itself
+  const std::size_t down = height > 1 ? std::size_t(width) * 4 : 0;
+  below.resize(std::size_t(w) * h * 4);
+  std::uint8_t* out = below.data();
+  for (int y = 0; y < h; ++y) {
+    const std::uint8_t* row = above.data() + std::size_t(y) * 2 * width * 4;
+    for (int x = 0; x < w; ++x, out += 4) {
+      const std::uint8_t* a = row + std::size_t(x) * (width > 1 ? 8 : 4);
+      for (int c = 0; c < 4; ++c) {
+        const unsigned top = (a[c] + a[c + right] + 1u) >> 1;
+        const unsigned bottom = (a[c + down] + a[c + down + right] + 1u) >> 1;
+        out[c] = static_cast<std::uint8_t>((top + bottom + 1u) >> 1);
+      }
+    }
+  }
+  width = w;
+  height = h;
+}
+
+// Uploads `texels` (width x height) to the bound texture as its level 0 and the mipmaps below
+// it: made by Halve for a picture whose sides are powers of two, left to the GL for others.
+void UploadLevels(std::vector<std::uint8_t>& texels, int width, int height) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               texels.data());
   if (!PowerOfTwo(width) || !PowerOfTwo(height)) {
     glGenerateMipmap(GL_TEXTURE_2D);
     return;
   }
-  std::vector<std::uint8_t> above(pixels, pixels + std::size_t(width) * height * 4), below;
+  std::vector<std::uint8_t> below;
   for (int level = 1; width > 1 || height > 1; ++level) {
-    const int w = std::max(width / 2, 1), h = std::max(height / 2, 1);
-    const int right = width > 1 ? 4 : 0;  // a side of one texel pairs each with itself
-    const std::size_t down = height > 1 ? std::size_t(width) * 4 : 0;
-    below.resize(std::size_t(w) * h * 4);
-    std::uint8_t* out = below.data();
-    for (int y = 0; y < h; ++y) {
-      const std::uint8_t* row = above.data() + std::size_t(y) * 2 * width * 4;
-      for (int x = 0; x < w; ++x, out += 4) {
-        const std::uint8_t* a = row + std::size_t(x) * (width > 1 ? 8 : 4);
-        for (int c = 0; c < 4; ++c) {
-          const unsigned top = (a[c] + a[c + right] + 1u) >> 1;
-          const unsigned bottom = (a[c + down] + a[c + down + right] + 1u) >> 1;
-          out[c] = static_cast<std::uint8_t>((top + bottom + 1u) >> 1);
-        }
-      }
-    }
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, below.data());
-    std::swap(above, below);
-    width = w;
-    height = h;
+    Halve(texels, width, height, below);
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 below.data());
+    std::swap(texels, below);
   }
 }
 
-// Decodes the PNG (top row first, as uvs expect) and uploads it premultiplied; false when it
-// does not decode.
-bool UploadPicture(GLuint texture, const TextureData& data) {
+// Decodes the PNG (top row first, as uvs expect) and uploads it premultiplied, without its top
+// level when `skip_top` and its sides are powers of two of at least two texels; false when it
+// does not decode. How many levels were left off goes to `skipped`.
+bool UploadPicture(GLuint texture, const TextureData& data, bool skip_top, int& skipped) {
   int width = 0, height = 0, channels = 0;
-  std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+  std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
       data.png.empty() ? nullptr
                        : stbi_load_from_memory(data.png.data(), static_cast<int>(data.png.size()),
                                                &width, &height, &channels, 4),
       stbi_image_free);
-  if (!pixels) return false;
-  stbi_uc* p = pixels.get();
-  for (std::size_t i = 0, n = std::size_t(width) * height; i < n; ++i, p += 4) {
-    const unsigned a = p[3];
-    for (int c = 0; c < 3; ++c) p[c] = static_cast<stbi_uc>((p[c] * a + 127) / 255);
+  if (!decoded) return false;
+  const std::size_t count = std::size_t(width) * height * 4;
+  std::vector<std::uint8_t> texels(decoded.get(), decoded.get() + count);
+  decoded.reset();
+  for (std::size_t i = 0; i < count; i += 4) {
+    const unsigned a = texels[i + 3];
+    for (int c = 0; c < 3; ++c) {
+      texels[i + c] = static_cast<std::uint8_t>((texels[i + c] * a + 127) / 255);
+    }
+  }
+  skipped = 0;
+  if (skip_top && width > 1 && height > 1 && PowerOfTwo(width) && PowerOfTwo(height)) {
+    std::vector<std::uint8_t> below;
+    Halve(texels, width, height, below);
+    std::swap(texels, below);
+    skipped = 1;
   }
   glBindTexture(GL_TEXTURE_2D, texture);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels.get());
-  UploadMipmaps(width, height, pixels.get());
+  UploadLevels(texels, width, height);
   return true;
 }
 
@@ -130,21 +149,31 @@ GLuint TextureCache::BlankPage() {
   return blank_page_;
 }
 
-GLuint TextureCache::Of(const TextureData& data) {
+GLuint TextureCache::Of(const TextureData& data, bool whole) {
   Entry& entry = pictures_[&data];
   entry.last_used = frame_;
-  if (entry.texture && entry.bytes == data.png.data() && entry.byte_count == data.png.size()) {
-    return entry.texture;
-  }
+  const bool current =
+      entry.texture && entry.bytes == data.png.data() && entry.byte_count == data.png.size();
+  if (current && !(whole && entry.skipped > 0)) return entry.texture;
   if (!entry.texture) entry.texture = NewTexture(true);
   entry.bytes = data.png.data();
   entry.byte_count = data.png.size();
-  if (!UploadPicture(entry.texture, data)) {
+  if (!UploadPicture(entry.texture, data, skip_top_ && !whole, entry.skipped)) {
+    entry.skipped = 0;
     LogError("a texture of " + std::to_string(data.width) + "x" + std::to_string(data.height) +
              " does not decode as PNG; it is drawn white");
     UploadWhite(entry.texture);
   }
   return entry.texture;
+}
+
+bool TextureCache::MaySkipTop(const TextureData& data) const {
+  const auto found = pictures_.find(&data);
+  if (found == pictures_.end()) return skip_top_;
+  const Entry& entry = found->second;
+  const bool current =
+      entry.texture && entry.bytes == data.png.data() && entry.byte_count == data.png.size();
+  return current ? entry.skipped > 0 : skip_top_;
 }
 
 bool TextureCache::Warm(const TextureData& data) {

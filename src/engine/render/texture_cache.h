@@ -4,6 +4,11 @@
 // against the address of its bytes so that a new asset in an old one's place is uploaded anew.
 // Entries unused for a few minutes are freed, as their bundles may be gone.
 //
+// Where the screen shows pictures at half their size or less, their top level is never sampled
+// (trilinear filtering reads it only below two texels a pixel), and pictures may be kept from
+// their second level down: a quarter of the memory, the same pixels. A draw that would read the
+// top level of such a picture asks for it whole.
+//
 // Needs the GL context current for every call and for its destruction.
 #include <cstdint>
 #include <map>
@@ -28,12 +33,30 @@ class TextureCache {
   GLuint White();
   // An empty texture made and sampled like a glyph page, for readying the renderer's states.
   GLuint BlankPage();
-  // The texture of a picture; white when its PNG cannot be decoded (logged once).
-  GLuint Of(const TextureData& data);
+  // The texture of a picture; white when its PNG cannot be decoded (logged once). `whole`: with
+  // its top level, uploaded again if it was left out.
+  GLuint Of(const TextureData& data, bool whole = false);
   // Decodes and uploads the picture unless it already is; true when it was uploaded now.
   bool Warm(const TextureData& data);
+  // Whether pictures uploaded from now on leave out their top level (see above). Off at first.
+  void set_skip_top(bool skip) { skip_top_ = skip; }
+  // Whether the picture is without its top level, or would be if it were uploaded now.
+  bool MaySkipTop(const TextureData& data) const;
   // A glyph page as a single-channel texture.
   GLuint Of(const GlyphAtlas& atlas, int page);
+  // Frees each picture not drawn for `frames` frames of which `kept(data)` is false (a picture
+  // whose bundle is gone from the assets); drawn again, it is uploaded again.
+  template <class Kept>
+  void FreeIdle(std::uint64_t frames, Kept&& kept) {
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+      if (frame_ - it->second.last_used >= frames && !kept(it->first)) {
+        glDeleteTextures(1, &it->second.texture);
+        it = pictures_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
   // Counts a frame and frees what went unused too long.
   void EndFrame();
   // Frees every texture but white.
@@ -47,6 +70,7 @@ class TextureCache {
     std::size_t byte_count = 0;
     std::uint64_t version = 0;
     std::uint64_t last_used = 0;
+    int skipped = 0;  // levels left off the top
   };
   template <class Map>
   void Sweep(Map& map);
@@ -55,6 +79,7 @@ class TextureCache {
   std::map<std::pair<const GlyphAtlas*, int>, Entry> pages_;
   GLuint white_ = 0;
   GLuint blank_page_ = 0;
+  bool skip_top_ = false;
   std::uint64_t frame_ = 0;
 };
 
