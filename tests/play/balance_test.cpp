@@ -37,6 +37,35 @@ constexpr int kAbsencesADay = 5;
 constexpr double kGoldChestCoins = 15 * (0.75 + 0.5 * 0.833 + 0.4 * 0.833);
 constexpr int kGoldChestGems = 10;
 
+// What a worker of a level is worth in level-1 workers: the number that merge into it.
+double Ones(int level) { return std::ldexp(1.0, level - 1); }
+
+// A box that falls by itself (and a worker card of the wooden and silver chests), on average, in
+// level-1 workers: the levels up to M, M the best level reached less 5, the lowest most often.
+double BoxWorth() {
+  const int m = std::max(1, MergeGlobalData::GetInstance().GetCurMaxItem(0) - 5);
+  const int low = m <= 5 ? 1 : m - 5;
+  double sum = 0, weights = 0;
+  for (int level = low; level <= m; ++level) {
+    sum += (m - level + 1) * Ones(level);
+    weights += m - level + 1;
+  }
+  return sum / weights;
+}
+
+// The worker cards of a gold chest, on average, in level-1 workers: one of the three levels up to
+// the shop's best, the one below the best, and one above it one time in ten.
+double GoldChestWorth() {
+  const int best = MergeGlobalData::GetInstance().CanBuyItem();
+  const int low = best > 3 ? best - 2 : 1;
+  return (Ones(low) + Ones(low + 1) + Ones(low + 2)) / 3 + Ones(std::max(1, best - 1)) +
+         0.1 * Ones(best + 1);
+}
+
+// Worker cards and gems of a wooden and a silver chest, on average.
+constexpr double kWoodenWorkers = 0.3, kSilverWorkers = 1.5;
+constexpr double kWoodenGems = 0.3 * 2, kSilverGems = 2 + 0.3 * 3.5;
+
 // With OREBRIGHT_PICTURES set to a folder, pictures of the game as it grows.
 void Picture(drive::Harness& game, const std::string& name) {
   testing_support::PictureIn("OREBRIGHT_PICTURES", game, name);
@@ -121,10 +150,13 @@ TEST(Balance, TheFirstHourOfANewGame) {
     MergeGlobalData& data = MergeGlobalData::GetInstance();
     std::printf(
         "%6.0f min  level %3d  coins %-8s  gems %4d  best worker %2d  cells %2d  bonuses %s  "
-        "shop buys %d  gold chests %d\n",
+        "shop buys %d  gold chests %d  wooden, silver, diamond %d %d %d  thrown away %d (%d "
+        "refused)\n",
         minutes(), data.GetMergeScenePlayerLevel(0), data.GetPlayerCoins().GetShowPrice().c_str(),
         data.GetPlayDiamond(), static_cast<int>(data.GetCurMaxItem(0)), OpenCells(),
-        BonusLevels().c_str(), ShopPurchases(), player.gold_chests_bought());
+        BonusLevels().c_str(), ShopPurchases(), player.gold_chests_bought(), player.wooden_chests(),
+        player.silver_chests(), player.diamond_chests(), player.workers_thrown_away(),
+        player.bin_refusals());
   };
   double nextLine = 5 * std::floor(minutes() / 5), sessionEnd = sessionMinutes;
   int absences = 0;
@@ -159,6 +191,31 @@ TEST(Balance, TheFirstHourOfANewGame) {
       if (gain > 0 && step.workingBefore > 0) {
         std::printf(": working output +%.1f %%, pays back gold-chest coins in %.1f min",
                     100 * gain / step.workingBefore, chestCoins / gain / 60);
+      }
+      // The spawn-rate and chest-chance steps bring workers: as many level-1 workers an hour
+      // against the workers of the gold chests that the same gems would open.
+      const double rise = step.curAfter - step.curBefore;
+      double workersAnHour = 0;
+      if (step.kind == GameProject::GameDef::Bonus_7) {
+        const double interval =
+            MergeGlobalData::GetInstance().GetRandItemTime(0) * (1 + step.curAfter / 100.0);
+        const double boxes = 3600 / interval * rise / 100;
+        workersAnHour = boxes * BoxWorth();
+        std::printf(": %.1f more boxes an hour", boxes);
+      } else if (step.kind == GameProject::GameDef::Bonus_8 && minutes() > 0) {
+        const double share = rise / (100 + step.curBefore);
+        const double wooden = player.wooden_chests() / minutes() * 60 * share;
+        const double silver = player.silver_chests() / minutes() * 60 * share;
+        const double gems = wooden * kWoodenGems + silver * kSilverGems;
+        workersAnHour = (wooden * kWoodenWorkers + silver * kSilverWorkers) * BoxWorth() +
+                        gems / kGoldChestGems * GoldChestWorth();
+        std::printf(": %.1f more wooden and silver chests an hour", wooden + silver);
+      }
+      if (workersAnHour > 0) {
+        const double asGoldChests =
+            static_cast<double>(step.gems) / kGoldChestGems * GoldChestWorth();
+        std::printf(", %.0f level-1 workers an hour against %.0f as gold chests: back in %.1f h",
+                    workersAnHour, asGoldChests, asGoldChests / workersAnHour);
       }
       std::printf("\n");
     }

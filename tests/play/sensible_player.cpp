@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 #include <map>
 #include <string_view>
@@ -49,6 +50,9 @@ const PopupButtons kPopupButtons[] = {
 };
 // The scene's chest places.
 constexpr int kChestSlots = 6;
+// How long the player waits for the bin's question, and then before it tries the bin again.
+constexpr double kBinAnswerSeconds = 2;
+constexpr double kBinRetrySeconds = 60;
 // How often the player looks for a chest, the boost or a shop visit.
 constexpr double kChestLookSeconds = 3;
 constexpr double kBoostLookSeconds = 20;
@@ -83,6 +87,24 @@ double WorkingOutput(const std::vector<SensiblePlayer::Cell>& board) {
 }
 
 bool Idle(State s) { return s == State::IDLE || s == State::IDLE_SHOW; }
+
+int FreeCells(const std::vector<SensiblePlayer::Cell>& board) {
+  return static_cast<int>(std::count_if(board.begin(), board.end(),
+                                        [](const auto& c) { return c.state == State::NO_ITEM; }));
+}
+
+// Workers of a level on the board, idle or at work.
+int WorkersOf(const std::vector<SensiblePlayer::Cell>& board, int level) {
+  return static_cast<int>(std::count_if(board.begin(), board.end(), [level](const auto& c) {
+    return c.level == level && (Idle(c.state) || c.state == State::WORK);
+  }));
+}
+
+// Whether a worker of `level` may go on the board: any while two cells or more are free; on the
+// last free cell only one that finds a partner there, so that a box still has a place to fall.
+bool WorthTheLastCell(const std::vector<SensiblePlayer::Cell>& board, int level) {
+  return FreeCells(board) > 1 || WorkersOf(board, level) > 0;
+}
 
 }  // namespace
 
@@ -125,10 +147,19 @@ bool SensiblePlayer::VideoReady() {
 
 bool SensiblePlayer::ClosePopup() {
   for (const PopupButtons& popup : kPopupButtons) {
-    if (game_.Find(popup.form).empty()) continue;
+    if (game_.Find(popup.form).empty()) {
+      if (std::string_view(popup.form) == "AskChestOpenLayer") chest_counted_ = false;
+      continue;
+    }
     if (!MergeGlobalData::GetInstance().CanClick) return true;  // still opening or closing
     if (std::string(popup.form) == "AskChestOpenLayer") {
       AnswerTheChest();
+      return true;
+    }
+    if (std::string(popup.form) == "RemoveItemTipLayer" && throwing_away_) {
+      // The player dropped the worker on the bin itself: it means it.
+      throwing_away_ = false;
+      if (TapFirst("RemoveItemTipLayer/okbt")) ++workers_thrown_away_;
       return true;
     }
     // With no video to be had the video button only shows its tip: the player, having seen it,
@@ -162,8 +193,18 @@ bool SensiblePlayer::AnswerTheChest() {
     const int spare = next < 0 ? gems : gems - next;
     open = gems >= kGoldChestGems && spare >= kGoldChestGems;
   }
+  const std::vector<drive::FoundNode> icon = game_.Find("AskChestOpenLayer/boxIcon");
+  const std::string sprite = icon.empty() ? "" : icon.front().sprite.value_or("");
   if (!TapFirst(open ? "AskChestOpenLayer/okbt" : "AskChestOpenLayer/cancelbt")) return false;
   if (open && costsGems) ++gold_chests_bought_;
+  if (open && !costsGems && !chest_counted_) {
+    chest_counted_ = true;  // a video's chest is asked again while its video plays
+    // The question shows the chest's picture: "chest_lv" and its kind, 1 to 4.
+    const char kind = sprite.empty() ? '0' : sprite.back();
+    if (kind == '1') ++wooden_chests_;
+    if (kind == '2') ++silver_chests_;
+    if (kind == '4') ++diamond_chests_;
+  }
   return true;
 }
 
@@ -222,11 +263,13 @@ bool SensiblePlayer::BuyABonus(int kind) {
       step.workingBefore = WorkingOutput(board);
       step.boardOutput = data.GetMapAllItemOutput(kScene);
       const int level = data.GetBonusLevel(type);
+      step.curBefore = data.GetBonusCur(type);
       game_.Tap(row.front().position);
       ++touches_;
       bought = data.GetBonusLevel(type) > level;
       if (bought) {
         step.level = data.GetBonusLevel(type);
+        step.curAfter = data.GetBonusCur(type);
         step.workingAfter = WorkingOutput(board);
         bonuses_bought_.push_back(step);
       }
@@ -251,11 +294,13 @@ bool SensiblePlayer::BuyInTheShop() {
   if (bought_in_shop_ >= kShopBuysAVisit) return false;
   MergeGlobalData& data = MergeGlobalData::GetInstance();
   if (data.GetNullItemTile() == 0) return false;
+  const std::vector<Cell> board = Board();
   // The best worker the shop sells, or the one below it once the best has grown too dear.
   const int top = data.CanBuyItem();
   for (int level = top; level >= std::max<int>(GameProject::GameDef::LV_1, top - 1); --level) {
     const auto type = static_cast<GameProject::GameDef::MergeItemType>(level);
     if (data.GetPlayerCoins() < data.GetShopItemPrice(type, kScene)) continue;
+    if (!board.empty() && !WorthTheLastCell(board, level)) continue;
     const std::vector<drive::FoundNode> row =
         game_.Find("ShopLayer/item_" + std::to_string(level) + "/AddItem");
     if (row.empty()) continue;
@@ -300,8 +345,8 @@ bool SensiblePlayer::VisitTheShop(const std::vector<Cell>& board) {
   next_shop_look_ = game_.wall_clock() + kShopLookSeconds;
   MergeGlobalData& data = MergeGlobalData::GetInstance();
   const int top = data.CanBuyItem();
-  const bool room = std::any_of(board.begin(), board.end(),
-                                [](const Cell& c) { return c.state == State::NO_ITEM; });
+  const bool room =
+      FreeCells(board) > 0 && (WorthTheLastCell(board, top) || WorthTheLastCell(board, top - 1));
   const auto type = static_cast<GameProject::GameDef::MergeItemType>(top);
   const bool worker = top >= GameProject::GameDef::LV_2 && room &&
                       data.GetPlayerCoins() >= data.GetShopItemPrice(type, kScene);
@@ -356,9 +401,7 @@ bool SensiblePlayer::CallBackAPartner(const std::vector<Cell>& board) {
 
 bool SensiblePlayer::QuickBuy(const std::vector<Cell>& board) {
   if (game_.wall_clock() < next_quick_buy_) return false;
-  const bool room = std::any_of(board.begin(), board.end(),
-                                [](const Cell& c) { return c.state == State::NO_ITEM; });
-  if (!room) return false;
+  if (FreeCells(board) == 0 || !WorthTheLastCell(board, GameProject::GameDef::LV_1)) return false;
   MergeGlobalData& data = MergeGlobalData::GetInstance();
   if (data.GetPlayerCoins() < data.GetShopItemPrice(GameProject::GameDef::LV_1, kScene)) {
     next_quick_buy_ = game_.wall_clock() + kQuickBuyRetrySeconds;
@@ -381,6 +424,44 @@ bool SensiblePlayer::SendToTheMine(const std::vector<Cell>& board) {
   return true;
 }
 
+bool SensiblePlayer::ThrowAwayALoneWorker(const std::vector<Cell>& board) {
+  // Only a board that is full of workers of which no two pair is stuck; the tutorial has its own
+  // use of the bin.
+  MergeGlobalData& data = MergeGlobalData::GetInstance();
+  if (throwing_away_ && game_.wall_clock() > bin_dropped_ + kBinAnswerSeconds) {
+    // The drop on the bin asked nothing: the player tries again a while later.
+    throwing_away_ = false;
+    next_bin_try_ = game_.wall_clock() + kBinRetrySeconds;
+    if (bin_refusals_++ == 0) {
+      std::fprintf(stderr, "the bin asked nothing; screen-in-front index %d\n",
+                   static_cast<int>(data.CurLayerIndex));
+    }
+  }
+  if (data.IfNewPlayerGuide || throwing_away_ || game_.wall_clock() < next_bin_try_) return false;
+  const Cell* lowest = nullptr;
+  for (const Cell& cell : board) {
+    if (cell.state == State::TILE_LOCK) continue;
+    if (cell.state == State::NO_ITEM) return false;
+    if (!Idle(cell.state) && cell.state != State::WORK) return false;  // a box still to open
+    if (cell.level >= GameProject::GameDef::kMaxItemLevel) continue;
+    if (WorkersOf(board, cell.level) > 1) return false;
+    if (lowest == nullptr || cell.level < lowest->level) lowest = &cell;
+  }
+  if (lowest == nullptr) return false;
+  if (lowest->state == State::WORK) {  // called back first, thrown away at the next look
+    game_.Tap(lowest->position);
+    ++touches_;
+    return true;
+  }
+  const std::vector<drive::FoundNode> bin = game_.Find("Gamemainlayer/removebt");
+  if (bin.empty()) return false;
+  game_.Drag(lowest->position, bin.front().position);
+  ++touches_;
+  throwing_away_ = true;
+  bin_dropped_ = game_.wall_clock();
+  return true;
+}
+
 void SensiblePlayer::NoteBusy() { last_busy_ = game_.wall_clock(); }
 
 std::string SensiblePlayer::Act() {
@@ -396,6 +477,8 @@ std::string SensiblePlayer::Act() {
       did = "merge";
     } else if (CallBackAPartner(board)) {
       did = "call back";
+    } else if (ThrowAwayALoneWorker(board)) {
+      did = "bin";
     } else if (VisitTheShop(board)) {
       did = "shop";
     } else if (QuickBuy(board)) {

@@ -3,7 +3,9 @@
 // pops up with its own button (taking free videos and free chests), opens boxes, merges the
 // lowest pair first, calls a worker back when it has a partner, buys the best workers the shop
 // sells while there is room and money (a few a visit), else quick-buys, taps chests in the scene,
-// takes the boost for a video, and sends lone workers to the mine. Its gems go on the extra cells
+// takes the boost for a video, and sends lone workers to the mine. When the board is full and
+// nothing pairs it drags its lowest lone worker to the bin, and it keeps the last free cell for a
+// box unless what it would buy there has a partner. Its gems go on the extra cells
 // first, then on the cheapest bonus step it can afford, and on gold chests only when they leave the
 // next step affordable. It pays no money. It reads the board from the game's own state; every move
 // it makes is a touch through the real hit test.
@@ -52,9 +54,17 @@ class SensiblePlayer {
     int gems = 0;
     double workingBefore = 0, workingAfter = 0;
     double boardOutput = 0;  // every item's output without bonuses, the base of chest coins
+    int curBefore = 0, curAfter = 0;  // the bonus's value before and after
   };
   const std::vector<BonusBought>& bonuses_bought() const { return bonuses_bought_; }
   int gold_chests_bought() const { return gold_chests_bought_; }
+  // Workers the player threw away in the bin, and drops on the bin that asked nothing.
+  int workers_thrown_away() const { return workers_thrown_away_; }
+  int bin_refusals() const { return bin_refusals_; }
+  // The wooden, silver and diamond chests the player opened (the gold ones above).
+  int wooden_chests() const { return wooden_chests_; }
+  int silver_chests() const { return silver_chests_; }
+  int diamond_chests() const { return diamond_chests_; }
 
   // The longest stretch of game time in which the player found nothing to do (popups answered
   // do not count as something to do); `NoteBusy` marks a moment of doing something else.
@@ -70,6 +80,7 @@ class SensiblePlayer {
   bool CallBackAPartner(const std::vector<Cell>& board);
   bool QuickBuy(const std::vector<Cell>& board);
   bool SendToTheMine(const std::vector<Cell>& board);
+  bool ThrowAwayALoneWorker(const std::vector<Cell>& board);
   bool VisitTheShop(const std::vector<Cell>& board);
   bool BuyInTheShop();
   bool OpenAChest();
@@ -92,6 +103,15 @@ class SensiblePlayer {
   double shop_opened_ = 0;
   std::vector<BonusBought> bonuses_bought_;
   int gold_chests_bought_ = 0;
+  int wooden_chests_ = 0;
+  int silver_chests_ = 0;
+  int diamond_chests_ = 0;
+  bool chest_counted_ = false;  // the chest in front is counted
+  int workers_thrown_away_ = 0;
+  bool throwing_away_ = false;  // the bin's question is the player's own
+  double bin_dropped_ = 0;
+  double next_bin_try_ = 0;
+  int bin_refusals_ = 0;
   double last_busy_ = -1;
   double longest_idle_ = 0;
 };

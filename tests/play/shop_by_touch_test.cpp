@@ -15,6 +15,7 @@
 #include "framework/messenger.h"
 #include "framework/ui_manager.h"
 #include "framework/user_file_data.h"
+#include "merge/state/game_def.h"
 #include "merge/state/game_ui_def.h"
 #include "merge/state/merge_global_data.h"
 #include "merge/state/merge_msg.h"
@@ -138,8 +139,10 @@ TEST_P(ShopByTouch, ABonusAtItsTopLevelChargesNothing) {
   game_->Wait(0.5);
   Tap("ShopLayer/item_2/AddItem");
   EXPECT_EQ(Gems(), 500);
+  const int price = MergeGlobalData::GetInstance().GetBonusPrice(GameProject::GameDef::Bonus_6);
+  ASSERT_GT(price, 0);
   Tap("ShopLayer/item_6/AddItem");
-  EXPECT_EQ(Gems(), 480) << "the next step costs its price";
+  EXPECT_EQ(Gems(), 500 - price) << "the next step costs its price";
   EXPECT_EQ(game_->Find("ShopLayer/item_6/lvstr").at(0).text, "LV 2/5");
 }
 
