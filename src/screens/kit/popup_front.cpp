@@ -1,7 +1,10 @@
 #include "screens/kit/popup_front.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "framework/base_ui_form.h"
 #include "framework/run_scope.h"
@@ -18,6 +21,20 @@ struct FrontNotes {
 };
 
 FrontNotes& Notes() { return GameFrameWork::RunInstance<FrontNotes>(); }
+
+// The popups that are up and have not put their front back, the last begun last.
+struct OpenFronts {
+  std::vector<PopupFront*> fronts;
+};
+
+OpenFronts& OpenPopups() { return GameFrameWork::RunInstance<OpenFronts>(); }
+
+void Unlist(const PopupFront* front) {
+  // Not made anew for this: once the run is over there is nothing to take it out of.
+  OpenFronts* open = GameFrameWork::run_detail::Slot<OpenFronts>::instance;
+  if (open == nullptr) return;
+  std::erase(open->fronts, front);
+}
 
 void PutBack(const FrontState& front, bool index, bool scene) {
   if (index) MergeGlobalData::GetInstance().CurLayerIndex = front.index;
@@ -58,7 +75,11 @@ std::optional<FrontState> TakeFrontNote(std::string_view form) {
   return note;
 }
 
+PopupFront::~PopupFront() { Unlist(this); }
+
 void PopupFront::Begin(const GameFrameWork::BaseUIForm& form, FrontRules rules) {
+  Unlist(this);
+  OpenPopups().fronts.push_back(this);
   found_ = TakeFrontNote(form.FormName()).value_or(CurrentFront());
   rules_ = rules;
   begun_ = true;
@@ -98,7 +119,25 @@ bool PopupFront::RestoreFront() {
   if (!begun_ || restored_) return false;
   closing_ = true;
   restored_ = true;
-  PutBack(found_, rules_.index.has_value(), rules_.restoresScene);
+  bool index = rules_.index.has_value();
+  bool scene = rules_.restoresScene;
+  // A popup begun over this one and still up found this one's front; what this one found is now
+  // what that one puts back, and this one leaves the front to it.
+  std::vector<PopupFront*>& fronts = OpenPopups().fronts;
+  if (const auto self = std::find(fronts.begin(), fronts.end(), this); self != fronts.end()) {
+    for (auto above = std::next(self); above != fronts.end(); ++above) {
+      if (index && (*above)->rules_.index) {
+        (*above)->found_.index = found_.index;
+        index = false;
+      }
+      if (scene && (*above)->rules_.restoresScene) {
+        (*above)->found_.scenePaused = found_.scenePaused;
+        scene = false;
+      }
+    }
+    fronts.erase(self);
+  }
+  PutBack(found_, index, scene);
   if (lockedGate_) MergeGlobalData::GetInstance().DelayUnlockCanClick(-1);
   lockedGate_ = false;
   return true;

@@ -3,8 +3,10 @@
 //
 // A popup that comes up over another overwrites the screen-in-front index and pauses scene
 // control; when it closes it puts back the index and the scene pause it found, so the popup
-// still open under it keeps its index and the scene and the board stay quiet under it. Openers
-// that pause the scene or set the index themselves before they show a form go through
+// still open under it keeps its index and the scene and the board stay quiet under it. A popup
+// that closes while one begun over it is still up leaves the front as it is and hands what it
+// found to that one, so popups may close in any order and the last leaves what the first found.
+// Openers that pause the scene or set the index themselves before they show a form go through
 // OpenWithFront, which notes the front first; the form takes that note when it begins.
 //
 // The real close runs once per opening: removing (or hiding) the form, scene control, the index
@@ -52,6 +54,11 @@ struct FrontRules {
 class PopupFront {
  public:
   enum class CloseHow { Remove, Hide };
+
+  PopupFront() = default;
+  PopupFront(const PopupFront&) = delete;
+  PopupFront& operator=(const PopupFront&) = delete;
+  ~PopupFront();
 
   // When the popup begins (its start, or the refresh of a cached form shown again): remembers
   // what was in front (the opener's note when it left one), then applies the rules.

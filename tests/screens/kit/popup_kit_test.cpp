@@ -2,6 +2,8 @@
 // rewarded video that a closing popup withdraws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,9 @@ namespace sdk_tool_test {
 namespace {
 
 using GameProject::MergeGlobalData;
+using GameProject::GameUIDef::BOXLAYER;
 using GameProject::GameUIDef::MAIN;
+using GameProject::GameUIDef::OFFLINE;
 using GameProject::GameUIDef::SHOP;
 using GameProject::GameUIDef::STORE;
 using GameProject::ScreenKit::FrontRules;
@@ -71,6 +75,38 @@ TEST_F(PopupKit, APopupClosingOverAnotherPutsBackTheIndexAndTheScenePauseItFound
   EXPECT_EQ(state.CurLayerIndex, MAIN);
   EXPECT_FALSE(services.ScenePaused());
   EXPECT_EQ(resumes, 1);
+}
+
+// A chest question, the offline reward over it and a reward screen over that, closed in every
+// order: whatever closes, the index is the one of the popup on top of those still up, the scene
+// stays paused while any is up, and the last to close leaves what the first found.
+TEST_F(PopupKit, PopupsClosingInAnyOrderLeaveTheFrontOfThePopupOnTop) {
+  Begin();
+  MergeGlobalData& state = MergeGlobalData::GetInstance();
+  const GameProject::ScreenServices& services = GameProject::ScreenServices::GetInstance();
+  GameFrameWork::BaseUIForm& question = Form("question");
+  GameFrameWork::BaseUIForm& offline = Form("offline");
+  GameFrameWork::BaseUIForm& reward = Form("reward");
+  const std::uint8_t indices[3] = {BOXLAYER, OFFLINE, STORE};
+  std::vector<int> order = {0, 1, 2};
+  do {
+    SCOPED_TRACE(testing::Message() << "closed " << order[0] << order[1] << order[2]);
+    PopupFront fronts[3];
+    fronts[0].Begin(question, FrontRules{.index = indices[0], .pausesScene = true});
+    fronts[1].Begin(offline, FrontRules{.index = indices[1], .pausesScene = true});
+    fronts[2].Begin(reward, FrontRules{.index = indices[2], .pausesScene = false});
+    bool up[3] = {true, true, true};
+    for (const int closing : order) {
+      EXPECT_TRUE(fronts[closing].RestoreFront());
+      up[closing] = false;
+      int top = -1;
+      for (int i = 0; i < 3; ++i) {
+        if (up[i]) top = i;
+      }
+      EXPECT_EQ(state.CurLayerIndex, top < 0 ? std::uint8_t(MAIN) : indices[top]);
+      EXPECT_EQ(services.ScenePaused(), top >= 0);
+    }
+  } while (std::next_permutation(order.begin(), order.end()));
 }
 
 TEST_F(PopupKit, AClosingPopupOpensTheClickGateItLockedOnceAndTakesNoMorePresses) {
