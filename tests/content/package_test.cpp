@@ -12,13 +12,11 @@
 #include "engine/scene/world.h"
 #include "framework/base_ui_form.h"
 #include "support/log_guard.h"
+#include "support/package_folder.h"
 
 namespace {
 
-std::string PackageFolder() {
-  const char* folder = std::getenv("OREBRIGHT_PACKAGE");
-  return folder ? folder : "package";
-}
+using testing_support::PackageFolder;
 
 TEST(Package, EveryTemplateInstantiates) {
   testing_support::LogGuard log;

@@ -369,9 +369,4 @@ std::string ReadFileBytes(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string PackageFolder() {
-  const char* folder = std::getenv("OREBRIGHT_PACKAGE");
-  return folder ? folder : "package";
-}
-
 }  // namespace fuzz

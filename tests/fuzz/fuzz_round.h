@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/package_folder.h"
+
 namespace fuzz {
 
 // How a round mutates its seeds.
@@ -76,7 +78,6 @@ void RunInputs(std::string_view name, const std::vector<std::string>& inputs,
 
 // A file's bytes; fails the test when it cannot be read.
 std::string ReadFileBytes(const std::string& path);
-// The baked package: $OREBRIGHT_PACKAGE, else "package" in the working folder.
-std::string PackageFolder();
+using testing_support::PackageFolder;
 
 }  // namespace fuzz

@@ -39,10 +39,7 @@ constexpr int kGoldChestGems = 10;
 
 // With OREBRIGHT_PICTURES set to a folder, pictures of the game as it grows.
 void Picture(drive::Harness& game, const std::string& name) {
-  const char* folder = std::getenv("OREBRIGHT_PICTURES");
-  if (folder == nullptr) return;
-  std::string error;
-  EXPECT_TRUE(game.Shot(std::string(folder) + "/" + name + ".png", error)) << error;
+  testing_support::PictureIn("OREBRIGHT_PICTURES", game, name);
 }
 
 double Setting(const char* name, double otherwise) {

@@ -28,19 +28,19 @@ using testing_support::Shape;
 namespace Msg = GameProject::MergeMsg;
 
 constexpr double kClock = 1700000000;
-// Past the last step of the tutorial.
-constexpr int kTutorialDone = 50;
+using testing_support::kTutorialDone;
 
 // A saved board cell by cell in row order: the level of the item standing or working there,
 // 0 for an empty cell, -1 for a locked one, -2 for a closed box.
 std::vector<int> Levels(const std::string& saved) {
   std::vector<int> levels;
-  for (const testing_support::SavedCell& cell : testing_support::SavedCells(saved)) {
-    if (cell.state == 0) {
+  using State = GameProject::MergeItemState;
+  for (const GameProject::SavedCell& cell : testing_support::SavedCells(saved)) {
+    if (cell.state == State::TILE_LOCK) {
       levels.push_back(-1);
-    } else if (cell.state == 10) {
+    } else if (cell.state == State::NO_ITEM) {
       levels.push_back(0);
-    } else if (cell.state >= 11 && cell.state <= 15) {
+    } else if (cell.state >= State::IDLE && cell.state <= State::IDLE_SHOW_QUCIK) {
       levels.push_back(cell.level);
     } else {
       levels.push_back(-2);

@@ -188,7 +188,7 @@ class ChestSight : public ::testing::TestWithParam<testing_support::Shape> {
     testing_support::StartOverSave(
         game_, testing_support::PlayOptions(folder_.path(), kClock, GetParam().screen),
         [](GameFrameWork::UserFileData& save) {
-          save.SetIntForKey("id_14", 50);
+          save.SetIntForKey("id_14", testing_support::kTutorialDone);
           save.SetIntForKey("id_2_0", 8);
         });
   }

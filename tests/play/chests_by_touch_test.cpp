@@ -40,7 +40,7 @@ class ChestsByTouch : public ::testing::TestWithParam<Shape> {
     const drive::HarnessOptions options =
         testing_support::PlayOptions(folder_.path(), kClock, GetParam().screen);
     testing_support::StartOverSave(game_, options, [&](GameFrameWork::UserFileData& save) {
-      save.SetIntForKey("id_14", 50);
+      save.SetIntForKey("id_14", testing_support::kTutorialDone);
       save.SetIntForKey("id_2_0", 12);
       save.SetIntForKey("id_10", gems);
       save.SetFloatForKey("id_9_1", 900);

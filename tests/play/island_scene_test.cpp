@@ -60,7 +60,7 @@ using testing_support::Shape;
 namespace Msg = GameProject::MergeMsg;
 
 constexpr double kClock = 1700000000;
-constexpr int kTutorialDone = 50;
+using testing_support::kTutorialDone;
 constexpr float kDefaultPitch = -28.3f;
 constexpr float kDefaultYaw = -41.13653f;
 constexpr float kDefaultDistance = 231.7f;
@@ -128,12 +128,8 @@ class IslandScene : public ::testing::TestWithParam<Shape> {
   }
   // Pictures for a person to look at, when a folder is named for them.
   void Picture(const std::string& name) {
-    const char* folder = std::getenv("OREBRIGHT_SHOTS");
-    if (folder == nullptr) return;
-    std::string error;
-    EXPECT_TRUE(
-        game_->Shot(std::string(folder) + "/" + GetParam().name + "_" + name + ".png", error))
-        << error;
+    testing_support::PictureIn("OREBRIGHT_SHOTS", *game_,
+                               std::string(GetParam().name) + "_" + name);
   }
   // Where a chest's body is on screen: halfway from its foot to its hint.
   engine::Vec2 ChestOnScreen(int slot) const {

@@ -29,7 +29,7 @@ TEST(IslandSounds, TheMineAndTheDeliveriesAreHeardAtTheDefaultView) {
   testing_support::StartOverSave(
       game, testing_support::PlayOptions(folder.path(), kClock),
       [](GameFrameWork::UserFileData& save) {
-        save.SetIntForKey("id_14", 50);
+        save.SetIntForKey("id_14", testing_support::kTutorialDone);
         save.SetIntForKey("id_2_0", 6);
         save.SetStringForKey("id_3_0",
                              "11*1-10*0-10*0-10*0,10*0-10*0-10*0-10*0,10*0-10*0-10*0-10*0");

@@ -41,7 +41,7 @@ using Clock = std::chrono::steady_clock;
 using desktop_testing::Seconds;
 
 constexpr double kClock = 1700000000;
-constexpr int kTutorialDone = 50;
+using testing_support::kTutorialDone;
 constexpr engine::Vec2 kScreen{540, 960};
 constexpr Seconds kMostAge{1.0};
 constexpr const char* kSoundKey = "id_11";

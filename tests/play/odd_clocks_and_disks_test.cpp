@@ -23,6 +23,7 @@
 #include "framework/user_file_data.h"
 #include "merge/state/merge_def.h"
 #include "merge/state/merge_global_data.h"
+#include "merge/state/saved_board.h"
 #include "screens/off_line_reward_layer.h"
 #include "support/log_guard.h"
 #include "support/play_game.h"
@@ -35,14 +36,11 @@ using GameProject::MergeGlobalData;
 constexpr double kClock = 1700000000;
 constexpr double kDay = 86400;
 constexpr double kYear = 365 * kDay;
-constexpr int kTutorialDone = 50;
+using testing_support::kTutorialDone;
 using testing_support::kWorkingBoard;
 
 void Picture(drive::Harness& game, const std::string& name) {
-  const char* folder = std::getenv("OREBRIGHT_SHOTS");
-  if (folder == nullptr) return;
-  std::string error;
-  EXPECT_TRUE(game.Shot(std::string(folder) + "/" + name + ".png", error)) << error;
+  testing_support::PictureIn("OREBRIGHT_SHOTS", game, name);
 }
 
 class OddGame : public ::testing::Test {
@@ -147,8 +145,9 @@ TEST_F(OddGame, TheBoostNeverGrowsWhenTheClockGoesBackWhileAway) {
 
 // A 4 x 5 board, every cell open, of level-20 workers at work and idle.
 std::string TopBoard() {
-  std::vector<std::string> cells;
-  for (int i = 0; i < 20; ++i) cells.push_back(i % 3 == 0 ? "12*20" : "11*20");
+  using State = GameProject::MergeItemState;
+  std::vector<GameProject::SavedCell> cells;
+  for (int i = 0; i < 20; ++i) cells.push_back({i % 3 == 0 ? State::WORK : State::IDLE, 20});
   return testing_support::BigBoardOf(cells);
 }
 

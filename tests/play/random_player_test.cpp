@@ -38,7 +38,7 @@ using GameProject::MergeGlobalData;
 using State = GameProject::MergeItemState;
 
 constexpr double kClock = 1700000000;
-constexpr int kTutorialDone = 50;
+using testing_support::kTutorialDone;
 constexpr long kShortRound = 1500;
 
 long Events() {
@@ -79,10 +79,13 @@ const SaveCase kSaves[] = {
        save.SetIntForKey("id_10", 900);
        save.SetBoolForKey("id_7_0", true);
        save.SetStringForKey(
-           "id_3_0", testing_support::BigBoardOf({"12*19", "12*18", "11*18", "11*17", "11*17",
-                                                  "12*16", "11*16", "11*15", "11*14", "11*14",
-                                                  "11*13", "11*12", "11*12", "10*0",  "10*0",
-                                                  "10*0",  "10*0",  "10*0",  "10*0",  "10*0"}));
+           "id_3_0",
+           testing_support::BigBoardOf(
+               {{State::WORK, 19}, {State::WORK, 18}, {State::IDLE, 18}, {State::IDLE, 17},
+                {State::IDLE, 17}, {State::WORK, 16}, {State::IDLE, 16}, {State::IDLE, 15},
+                {State::IDLE, 14}, {State::IDLE, 14}, {State::IDLE, 13}, {State::IDLE, 12},
+                {State::IDLE, 12}, {State::NO_ITEM},  {State::NO_ITEM},  {State::NO_ITEM},
+                {State::NO_ITEM},  {State::NO_ITEM},  {State::NO_ITEM},  {State::NO_ITEM}}));
      }},
 };
 

@@ -35,7 +35,7 @@ namespace Msg = GameProject::MergeMsg;
 namespace Def = GameProject::GameUIDef;
 
 constexpr double kClock = 1700000000;
-constexpr int kTutorialDone = 50;
+using testing_support::kTutorialDone;
 using testing_support::kWorkingBoard;
 constexpr int kLongAway = 10000;
 constexpr int kNotAway = -3600;

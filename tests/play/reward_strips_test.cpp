@@ -32,7 +32,7 @@ class RewardStrips : public ::testing::TestWithParam<Shape> {
     const drive::HarnessOptions options =
         testing_support::PlayOptions(folder_.path(), kClock, GetParam().screen);
     testing_support::StartOverSave(game_, options, [&](GameFrameWork::UserFileData& save) {
-      save.SetIntForKey("id_14", 50);
+      save.SetIntForKey("id_14", testing_support::kTutorialDone);
       save.SetIntForKey("id_2_0", 9);
       save.SetIntForKey("id_8_0", 9);  // every worker up to the Knight met already
       save.SetIntForKey("id_10", 500);

@@ -41,7 +41,7 @@ class ScreensGallery : public ::testing::TestWithParam<Shape> {
   void SetUp() override {
     Start();
     auto& save = GameFrameWork::UserFileData::GetInstance();
-    save.SetIntForKey("id_14", 50);
+    save.SetIntForKey("id_14", testing_support::kTutorialDone);
     save.SetIntForKey("id_2_0", 19);
     save.SetIntForKey("id_8_0", 20);
     save.SetFloatForKey("id_9_1", 999.999f);

@@ -27,7 +27,7 @@ using GameProject::MergeGlobalData;
 using testing_support::Shape;
 
 constexpr double kClock = 1700000000;
-constexpr int kTutorialDone = 50;
+using testing_support::kTutorialDone;
 
 class ShopByTouch : public ::testing::TestWithParam<Shape> {
  protected:

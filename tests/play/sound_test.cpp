@@ -28,7 +28,7 @@ using GameFrameWork::ABAudioManagerDepend;
 namespace GameDef = GameProject::GameDef;
 
 constexpr double kClock = 1700000000;
-constexpr int kTutorialDone = 50;
+using testing_support::kTutorialDone;
 constexpr std::size_t kMusicTracks = 2;
 constexpr std::size_t kSounds = 28;
 constexpr double kFull = 32767.0;

@@ -187,7 +187,7 @@ TEST_F(StartUp, AFinishedTutorialLoadsNoTutorialBundle) {
   std::vector<std::string> lines;
   Start();
   WaitForGame();
-  GameFrameWork::UserFileData::GetInstance().SetIntForKey("id_14", 50);
+  GameFrameWork::UserFileData::GetInstance().SetIntForKey("id_14", testing_support::kTutorialDone);
   Quit();
   engine::SetLogSink([&](engine::LogLevel level, std::string_view text) {
     if (level == engine::LogLevel::Error) ADD_FAILURE() << text;

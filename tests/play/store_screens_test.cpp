@@ -41,7 +41,7 @@ class StoreScreens : public ::testing::Test {
   void SetUp() override {
     Start();
     auto& save = Save();
-    save.SetIntForKey("id_14", 50);
+    save.SetIntForKey("id_14", testing_support::kTutorialDone);
     save.SetIntForKey("id_2_0", 12);
     save.SetIntForKey("id_10", 100);
     save.SetIntForKey("id_8_0", 3);

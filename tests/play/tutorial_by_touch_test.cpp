@@ -75,13 +75,10 @@ class TutorialByTouch : public ::testing::TestWithParam<Shape> {
 
   // With OREBRIGHT_PICTURES set to a folder, a picture of the hint as the player sees it.
   void Picture(const std::string& name) {
-    const char* folder = std::getenv("OREBRIGHT_PICTURES");
-    if (folder == nullptr) return;
+    if (std::getenv("OREBRIGHT_PICTURES") == nullptr) return;
     game_->Wait(1.0);  // the spotlight settles
-    std::string error;
-    EXPECT_TRUE(
-        game_->Shot(std::string(folder) + "/" + GetParam().name + "_" + name + ".png", error))
-        << error;
+    testing_support::PictureIn("OREBRIGHT_PICTURES", *game_,
+                               std::string(GetParam().name) + "_" + name);
   }
 
   // What the player sees of the saved step's hint, then the step done as the hint asks.

@@ -90,7 +90,7 @@ class WalkPace : public ::testing::Test {
     testing_support::StartOverSave(
         game_, testing_support::PlayOptions(folder_->path(), kClock),
         [&](GameFrameWork::UserFileData& save) {
-          save.SetIntForKey("id_14", 50);
+          save.SetIntForKey("id_14", testing_support::kTutorialDone);
           save.SetIntForKey("id_2_0", kLevel);
           save.SetStringForKey("id_3_0", only > 0 ? "11*" + std::to_string(only) +
                                                         "-10*0-10*0-10*0,10*0-10*0-10*0-10*0,"

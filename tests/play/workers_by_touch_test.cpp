@@ -28,6 +28,7 @@
 #include "merge/state/merge_def.h"
 #include "merge/state/merge_global_data.h"
 #include "merge/state/merge_msg.h"
+#include "merge/state/saved_board.h"
 #include "mining/collect_scene_base.h"
 #include "mining/merge_logic_manager.h"
 #include "support/log_guard.h"
@@ -48,7 +49,7 @@ namespace Msg = GameProject::MergeMsg;
 namespace Fsm = CollectLogic::Fsm;
 
 constexpr double kClock = 1700000000;
-constexpr int kTutorialDone = 50;
+using testing_support::kTutorialDone;
 constexpr int kKinds = 20;
 // Fifteen cells open by player level; the shop's extra-cell bonus opens the last five.
 constexpr int kAllCellsLevel = 25;
@@ -64,17 +65,13 @@ double PlayMinutes(double byDefault) {
 // A saved board of `rows` rows of `columns` cells holding `levels` in row order, then empty
 // cells; a negative level is a locked cell.
 std::string BoardOf(int rows, int columns, const std::vector<int>& levels) {
-  std::string board;
-  for (int r = 0; r < rows; ++r) {
-    if (r > 0) board += ',';
-    for (int c = 0; c < columns; ++c) {
-      if (c > 0) board += '-';
-      const std::size_t i = static_cast<std::size_t>(r * columns + c);
-      const int level = i < levels.size() ? levels[i] : 0;
-      board += level < 0 ? "0*0" : level == 0 ? "10*0" : "11*" + std::to_string(level);
-    }
+  using State = GameProject::MergeItemState;
+  std::vector<GameProject::SavedCell> cells(static_cast<std::size_t>(rows * columns),
+                                            {State::NO_ITEM, 0});
+  for (std::size_t i = 0; i < levels.size() && i < cells.size(); ++i) {
+    if (levels[i] != 0) cells[i] = {levels[i] < 0 ? State::TILE_LOCK : State::IDLE, levels[i]};
   }
-  return board;
+  return GameProject::FormatMapData(cells, columns);
 }
 
 // The HUD's figure back into coins: a number, then a space or a unit letter worth 1000 each.

@@ -15,6 +15,7 @@
 #include "engine/core/temp_folder.h"
 #include "merge/state/merge_global_data.h"
 #include "support/log_guard.h"
+#include "support/package_folder.h"
 
 namespace {
 
@@ -28,10 +29,7 @@ struct SceneCase {
 };
 void PrintTo(const SceneCase& c, std::ostream* out) { *out << c.name; }
 
-std::string PackageFolder() {
-  const char* folder = std::getenv("OREBRIGHT_PACKAGE");
-  return folder ? folder : "package";
-}
+using testing_support::PackageFolder;
 
 class QuietFrames : public ::testing::TestWithParam<SceneCase> {};
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the whole-game tests share: the baked package they play, the two phone shapes, starting a
-// game until the board is in front of the player, over a save of the test's own, and reading
-// the saved board.
+// game until the board is in front of the player, over a save of the test's own, and writing
+// and reading the saved board.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,14 +15,11 @@
 #include "drive/harness.h"
 #include "engine/core/math.h"
 #include "framework/user_file_data.h"
+#include "merge/state/merge_def.h"
+#include "merge/state/saved_board.h"
+#include "support/package_folder.h"
 
 namespace testing_support {
-
-// The baked package: $OREBRIGHT_PACKAGE, else "package" in the working folder.
-inline std::string PackageFolder() {
-  const char* folder = std::getenv("OREBRIGHT_PACKAGE");
-  return folder ? folder : "package";
-}
 
 struct Shape {
   const char* name;
@@ -50,6 +47,15 @@ inline void TapFirst(drive::Harness& game, const std::string& path) {
   const std::vector<drive::FoundNode> found = game.Find(path);
   ASSERT_FALSE(found.empty()) << path;
   game.Tap(found.front().position);
+}
+
+// With the environment variable `folder_variable` naming a folder, the frame as it stands now in
+// `name`.png there, for a person to look at; nothing without it.
+inline void PictureIn(const char* folder_variable, drive::Harness& game, const std::string& name) {
+  const char* folder = std::getenv(folder_variable);
+  if (folder == nullptr) return;
+  std::string error;
+  EXPECT_TRUE(game.Shot(std::string(folder) + "/" + name + ".png", error)) << error;
 }
 
 // A game on `data_dir` with the baked package, its wall clock starting at `clock`.
@@ -87,14 +93,9 @@ void StartOverSave(std::unique_ptr<drive::Harness>& game, const drive::HarnessOp
   StartInGame(game, options, settle);
 }
 
-// A saved 4 x 5 board of `cells` ("state*level", as below) in row order.
-inline std::string BigBoardOf(const std::vector<std::string>& cells) {
-  std::string board;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (i > 0) board += i % 5 == 0 ? "," : "-";
-    board += cells[i];
-  }
-  return board;
+// A saved 4 x 5 board of `cells` in row order.
+inline std::string BigBoardOf(const std::vector<GameProject::SavedCell>& cells) {
+  return GameProject::FormatMapData(cells, GameProject::MergeDef::MaxMapCol);
 }
 
 // Two level-15 workers away at work and two idle level-9 items: well over a coin earned while
@@ -102,11 +103,13 @@ inline std::string BigBoardOf(const std::vector<std::string>& cells) {
 inline constexpr const char* kWorkingBoard =
     "12*15-12*15-11*9-11*9,10*0-10*0-10*0-10*0,10*0-10*0-0*0-0*0";
 
+// A saved tutorial step past the last one: the tutorial is over.
+inline constexpr int kTutorialDone = 50;
+
 // A returning player past the tutorial at `level` with `board`, 500 coins and the fifteenth
 // worker's portrait shown, last seen at `last_seen` on the game's wall clock.
 inline void WriteReturningPlayer(GameFrameWork::UserFileData& save, int level,
                                  const std::string& board, double last_seen) {
-  constexpr int kTutorialDone = 50;
   save.SetIntForKey("id_14", kTutorialDone);
   save.SetIntForKey("id_2_0", level);
   save.SetIntForKey("id_8_0", 15);
@@ -116,29 +119,27 @@ inline void WriteReturningPlayer(GameFrameWork::UserFileData& save, int level,
   save.SetIntForKey("id_12", static_cast<int>(last_seen));
 }
 
-// One cell of a saved board ("state*level", rows joined by ',', cells by '-'): 0 locked,
-// 10 empty, 11 to 15 an item standing or working, 16 a closed box.
-struct SavedCell {
-  int state = 0;
-  int level = 0;
-};
-inline std::vector<SavedCell> SavedCells(const std::string& saved) {
-  std::vector<SavedCell> board;
+// The cells of a saved board in row order, as they stand in its text, whatever the board's size.
+inline std::vector<GameProject::SavedCell> SavedCells(const std::string& saved) {
+  std::vector<GameProject::SavedCell> board;
   std::stringstream rows(saved);
   for (std::string row; std::getline(rows, row, ',');) {
     std::stringstream cells(row);
     for (std::string cell; std::getline(cells, cell, '-');) {
       const std::size_t star = cell.find('*');
-      board.push_back({std::atoi(cell.c_str()),
+      board.push_back({static_cast<GameProject::MergeItemState>(std::atoi(cell.c_str())),
                        star == std::string::npos ? 0 : std::atoi(cell.c_str() + star + 1)});
     }
   }
   return board;
 }
-// The saved board's cell states in row order.
+// The saved board's cell states in row order: 0 locked, 10 empty, 11 to 15 an item standing or
+// working, 16 a box bought in the shop and still hidden.
 inline std::vector<int> SavedStates(const std::string& saved) {
   std::vector<int> states;
-  for (const SavedCell& cell : SavedCells(saved)) states.push_back(cell.state);
+  for (const GameProject::SavedCell& cell : SavedCells(saved)) {
+    states.push_back(static_cast<int>(cell.state));
+  }
   return states;
 }
 

@@ -7,6 +7,7 @@
 #include "framework/user_file_data.h"
 #include "merge/state/merge_global_data.h"
 #include "merge/state/merge_msg.h"
+#include "merge/state/saved_board.h"
 #include "mining/collect_new_scene.h"
 #include "mining/merge_logic_manager.h"
 
@@ -74,15 +75,9 @@ void FillChestSlots() {
 }
 
 std::string FullBoardOf(const std::vector<int>& levels) {
-  std::string board;
-  for (int r = 0; r < kRows; ++r) {
-    if (r > 0) board += ',';
-    for (int c = 0; c < kColumns; ++c) {
-      if (c > 0) board += '-';
-      board += "11*" + std::to_string(levels.at(static_cast<std::size_t>(r * kColumns + c)));
-    }
-  }
-  return board;
+  std::vector<GameProject::SavedCell> cells;
+  for (const int level : levels) cells.push_back({GameProject::MergeItemState::IDLE, level});
+  return GameProject::FormatMapData(cells, kColumns);
 }
 
 // The boost of a free video, started as its screen starts it once the video has finished.

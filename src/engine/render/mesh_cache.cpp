@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/render/vertex_format.h"
+
 namespace engine {
 namespace {
 
@@ -108,18 +110,12 @@ void MeshCache::Upload(const MeshLod& lod, std::size_t joint_count, Entry& entry
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(index_scratch_.size() * sizeof(std::uint32_t)),
                index_scratch_.data(), GL_STATIC_DRAW);
-  constexpr GLsizei stride = sizeof(MeshVertex);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                        BufferOffset(offsetof(MeshVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                        BufferOffset(offsetof(MeshVertex, normal)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                        BufferOffset(offsetof(MeshVertex, color)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribIPointer(3, 1, GL_UNSIGNED_INT, stride, BufferOffset(offsetof(MeshVertex, joint)));
+  using Read = VertexAttribute::Read;
+  DescribeVertices(sizeof(MeshVertex),
+                   {{3, GL_FLOAT, offsetof(MeshVertex, position)},
+                    {3, GL_FLOAT, offsetof(MeshVertex, normal)},
+                    {4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, color), Read::NORMALIZED},
+                    {1, GL_UNSIGNED_INT, offsetof(MeshVertex, joint), Read::INTEGER}});
   glBindVertexArray(0);
   entry.vertex_bytes = lod.vertices.data();
   entry.index_bytes = lod.indices.data();

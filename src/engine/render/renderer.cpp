@@ -14,6 +14,7 @@
 #include "engine/render/program.h"
 #include "engine/render/shaders.h"
 #include "engine/render/texture_cache.h"
+#include "engine/render/vertex_format.h"
 #include "engine/scene/asset_index.h"
 #include "engine/ui/glyph_atlas.h"
 
@@ -137,24 +138,14 @@ struct Renderer::State {
     glGenBuffers(1, &stream_buffer);
     glBindVertexArray(stream_array);
     glBindBuffer(GL_ARRAY_BUFFER, stream_buffer);
-    constexpr GLsizei stride = sizeof(FlatVertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                          BufferOffset(offsetof(FlatVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(FlatVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          BufferOffset(offsetof(FlatVertex, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
-                          BufferOffset(offsetof(FlatVertex, tint)));
-    glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride,
-                          BufferOffset(offsetof(FlatVertex, outline)));
-    glEnableVertexAttribArray(5);
-    glVertexAttribIPointer(5, 2, GL_UNSIGNED_BYTE, stride,
-                           BufferOffset(offsetof(FlatVertex, kind)));
+    using Read = VertexAttribute::Read;
+    DescribeVertices(sizeof(FlatVertex),
+                     {{3, GL_FLOAT, offsetof(FlatVertex, position)},
+                      {2, GL_FLOAT, offsetof(FlatVertex, uv)},
+                      {4, GL_UNSIGNED_BYTE, offsetof(FlatVertex, color), Read::NORMALIZED},
+                      {4, GL_FLOAT, offsetof(FlatVertex, tint)},
+                      {2, GL_FLOAT, offsetof(FlatVertex, outline)},
+                      {2, GL_UNSIGNED_BYTE, offsetof(FlatVertex, kind), Read::INTEGER}});
     glBindVertexArray(0);
     return true;
   }

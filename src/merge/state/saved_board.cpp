@@ -1,5 +1,8 @@
 #include "merge/state/saved_board.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "merge/state/merge_def.h"
@@ -111,6 +114,17 @@ std::string FormatMapData(const std::vector<std::vector<SavedCell>>& rows) {
     }
   }
   return text;
+}
+
+std::string FormatMapData(const std::vector<SavedCell>& cells, int columns) {
+  std::vector<std::vector<SavedCell>> rows;
+  const auto width = static_cast<std::size_t>(std::max(columns, 1));
+  for (std::size_t i = 0; i < cells.size(); i += width) {
+    rows.emplace_back(
+        cells.begin() + static_cast<std::ptrdiff_t>(i),
+        cells.begin() + static_cast<std::ptrdiff_t>(std::min(i + width, cells.size())));
+  }
+  return FormatMapData(rows);
 }
 
 }  // namespace GameProject

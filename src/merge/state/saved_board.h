@@ -48,5 +48,7 @@ MapData ParseMapData(std::string_view text, const LogicGrid& grid, int openCells
 
 // A dragged item is written as idle; locked and empty cells as level 0.
 std::string FormatMapData(const std::vector<std::vector<SavedCell>>& rows);
+// The same for cells in row order, `columns` to a row.
+std::string FormatMapData(const std::vector<SavedCell>& cells, int columns);
 
 }  // namespace GameProject

@@ -1,7 +1,11 @@
 // What a drop does, by what lies under the item and where the finger is lifted.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "merge/board/board_fixture.h"
+#include "merge/state/saved_board.h"
 
 namespace board_test {
 namespace {
@@ -10,17 +14,24 @@ using State = MergeItemState;
 namespace Messenger = GameFrameWork::Messenger;
 namespace Msg = GameProject::MergeMsg;
 
-// The open cells of a new board: (1, 0) and (2, 0) in the top row, (1, 1) and (2, 1) below.
-std::string Cell(int level) { return level == 0 ? "10*0" : "11*" + std::to_string(level); }
+// A new board with items of levels `a` and `b` on its open cells (1, 0) and (2, 0) in the top
+// row, `c` and `d` on (1, 1) and (2, 1) below; 0 leaves a cell empty.
 std::string BoardText(int a, int b, int c = 0, int d = 0) {
-  return "0*0-" + Cell(a) + "-" + Cell(b) + "-0*0,0*0-" + Cell(c) + "-" + Cell(d) +
-         "-0*0,0*0-0*0-0*0-0*0";
+  auto cell = [](int level) {
+    return GameProject::SavedCell{level == 0 ? State::NO_ITEM : State::IDLE, level};
+  };
+  std::vector<std::vector<GameProject::SavedCell>> rows(3, std::vector<GameProject::SavedCell>(4));
+  rows[0][1] = cell(a);
+  rows[0][2] = cell(b);
+  rows[1][1] = cell(c);
+  rows[1][2] = cell(d);
+  return GameProject::FormatMapData(rows);
 }
 
 class BoardDropsTest : public BoardTest {
  protected:
   int LevelAt(int column, int row) {
-    const MergeBaseItem* item = ItemOn(BoardTest::Cell(column, row));
+    const MergeBaseItem* item = ItemOn(Cell(column, row));
     return item ? static_cast<int>(item->BaseItemType()) : 0;
   }
   std::vector<int> TopRow() { return {LevelAt(1, 0), LevelAt(2, 0)}; }
@@ -50,7 +61,7 @@ TEST_F(BoardDropsTest, DropDependsOnWhatLiesUnderIt) {
     SCOPED_TRACE(c.name);
     StartBoard(WithBoard(BoardText(c.dragged, c.target)));
     const std::string before = Saved();
-    MergeMapTile& from = BoardTest::Cell(1, 0);
+    MergeMapTile& from = Cell(1, 0);
     Drag(from, from.Pos + engine::Vec3(c.by, 0));
     EXPECT_EQ(TopRow(), c.after);
     if (c.saved.empty()) {
@@ -78,7 +89,7 @@ TEST_F(BoardDropsTest, DropAboveTheViewLineSendsToWork) {
       GameFrameWork::MsgCallback<GameDef::MergeItemType, int>(
           [&](GameDef::MergeItemType level, int cell) { sent.emplace_back(level, cell); }));
   StartBoard(WithBoard(BoardText(3, 3)));
-  MergeMapTile& from = BoardTest::Cell(1, 0);
+  MergeMapTile& from = Cell(1, 0);
   // Straight up, far past the line at 0.58 of the screen, over nothing.
   Drag(from, {from.Pos.x, 1500, 0});
   EXPECT_EQ(sent, (std::vector<std::pair<int, int>>{{3, 0}}));
@@ -94,8 +105,8 @@ TEST_F(BoardDropsTest, MergeEarnsExperienceAndAnnouncesANewLevel) {
   int expUps = 0;
   Messenger::AddListener(Msg::MSG_EXP_UP, GameFrameWork::MsgCallback<GameProject::LevelUpInfo>(
                                               [&](GameProject::LevelUpInfo) { ++expUps; }));
-  MergeMapTile& from = BoardTest::Cell(1, 0);
-  Drag(from, BoardTest::Cell(2, 0).Pos);
+  MergeMapTile& from = Cell(1, 0);
+  Drag(from, Cell(2, 0).Pos);
   EXPECT_EQ(expUps, 1);
   EXPECT_EQ(screens_->opened, (std::vector<std::string>{"RoleDetialLayer 3"}));
   EXPECT_EQ(GameProject::MergeGlobalData::GetInstance().GetCurMaxItem(0), GameDef::LV_3);
@@ -103,10 +114,10 @@ TEST_F(BoardDropsTest, MergeEarnsExperienceAndAnnouncesANewLevel) {
 
 TEST_F(BoardDropsTest, DeletingFromTheDialogEmptiesTheCell) {
   StartBoard(WithBoard(BoardText(4, 0)));
-  MergeBaseItem* item = ItemOn(BoardTest::Cell(1, 0));
+  MergeBaseItem* item = ItemOn(Cell(1, 0));
   Messenger::Broadcast(Msg::MSG_REMOVE_MERGE_ITEM, item);
-  EXPECT_EQ(BoardTest::Cell(1, 0).ItemState, State::NO_ITEM);
-  EXPECT_EQ(ItemOn(BoardTest::Cell(1, 0)), nullptr);
+  EXPECT_EQ(Cell(1, 0).ItemState, State::NO_ITEM);
+  EXPECT_EQ(ItemOn(Cell(1, 0)), nullptr);
   EXPECT_EQ(SavedTopRow(), "0*0-10*0-10*0-0*0");
   // A second confirm for the same item, now pooled, deletes nothing.
   Messenger::Broadcast(Msg::MSG_REMOVE_MERGE_ITEM, item);
@@ -118,8 +129,8 @@ TEST_F(BoardDropsTest, ASwapOrMergeEndsThePressOnTheOtherItem) {
   for (const int targetLevel : {3, 5}) {
     SCOPED_TRACE(targetLevel == 3 ? "merge" : "swap");
     StartBoard(WithBoard(BoardText(3, targetLevel)));
-    MergeMapTile& a = BoardTest::Cell(1, 0);
-    MergeMapTile& b = BoardTest::Cell(2, 0);
+    MergeMapTile& a = Cell(1, 0);
+    MergeMapTile& b = Cell(2, 0);
     MergeBaseItem& held = *ItemOn(b);
     Press(held, Pixels(b.Pos));  // finger 1 holds the target
     Drag(a, b.Pos);              // finger 0 drops onto it
@@ -145,9 +156,9 @@ TEST_F(BoardDropsTest, ASwapOrMergeEndsThePressOnTheOtherItem) {
 
 TEST_F(BoardDropsTest, ADropBetweenTwoMatchesMergesIntoTheNearer) {
   StartBoard(WithBoard(BoardText(0, 3, 3, 3)));
-  MergeMapTile& dragged = BoardTest::Cell(2, 1);
+  MergeMapTile& dragged = Cell(2, 1);
   // Up and to the left: nearer (1, 1) than (2, 0); then exactly between them.
-  Drag(dragged, {BoardTest::Cell(1, 1).Pos.x + 40, BoardTest::Cell(1, 1).Pos.y + 60, 0});
+  Drag(dragged, {Cell(1, 1).Pos.x + 40, Cell(1, 1).Pos.y + 60, 0});
   EXPECT_EQ(LevelAt(1, 1), 4);
   EXPECT_EQ(LevelAt(2, 0), 3);
   world_.DestroySceneRoots();
@@ -156,10 +167,10 @@ TEST_F(BoardDropsTest, ADropBetweenTwoMatchesMergesIntoTheNearer) {
 
   // At the centre of the four open cells the three others are equally near.
   StartBoard(WithBoard(BoardText(3, 3, 3, 3)));
-  MergeMapTile& a = BoardTest::Cell(2, 0);
-  MergeMapTile& b = BoardTest::Cell(1, 1);
+  MergeMapTile& a = Cell(2, 0);
+  MergeMapTile& b = Cell(1, 1);
   // The item rides 20 above the finger, so aim 20 below the centre.
-  Drag(BoardTest::Cell(2, 1), (a.Pos + b.Pos) * 0.5f - engine::Vec3(0, 20, 0));
+  Drag(Cell(2, 1), (a.Pos + b.Pos) * 0.5f - engine::Vec3(0, 20, 0));
   EXPECT_EQ(LevelAt(1, 0), 4);  // the earliest cell in row-major order
   EXPECT_EQ(LevelAt(2, 0), 3);
   EXPECT_EQ(LevelAt(1, 1), 3);
@@ -168,7 +179,7 @@ TEST_F(BoardDropsTest, ADropBetweenTwoMatchesMergesIntoTheNearer) {
 TEST_F(BoardDropsTest, TheRemoveButtonIsTestedBeforeTheViewLine) {
   StartBoard(WithBoard(BoardText(3, 0)));
   board_->Drops()._removePos = {540, 200, 0};  // its centre is at y 1160, above the line
-  MergeMapTile& from = BoardTest::Cell(1, 0);
+  MergeMapTile& from = Cell(1, 0);
   MergeBaseItem* item = ItemOn(from);
   Drag(from, {540 + 50, 1160, 0});  // within 57.4 units
   EXPECT_EQ(screens_->opened, (std::vector<std::string>{"RemoveItemTipLayer"}));
@@ -185,13 +196,13 @@ TEST_F(BoardDropsTest, LevelUpAndNewWorkerOpenBothScreensAndEndOtherDrags) {
     save.SetDoubleForKey("id_4_0", 50);
     save.SetStringForKey("id_3_0", BoardText(9, 9, 2));
   });
-  MergeMapTile& other = BoardTest::Cell(1, 1);
+  MergeMapTile& other = Cell(1, 1);
   MergeBaseItem& held = *ItemOn(other);
   Press(held, Pixels(other.Pos));
   DragTo(held, Pixels(other.Pos), Pixels(other.Pos) + engine::Vec2(10, 10));
   ASSERT_EQ(board_->Drops().DraggedItems().size(), 1u);
 
-  Drag(BoardTest::Cell(1, 0), BoardTest::Cell(2, 0).Pos);
+  Drag(Cell(1, 0), Cell(2, 0).Pos);
   EXPECT_EQ(screens_->opened,
             (std::vector<std::string>{"LevelUpLayer 2 tile", "RoleDetialLayer 10"}));
   EXPECT_TRUE(board_->Drops().DraggedItems().empty());
@@ -226,7 +237,7 @@ TEST_F(BoardDropsTest, TutorialStepsDecideTheirOwnDrops) {
     auto& save = GameFrameWork::UserFileData::GetInstance();
     save.SetIntForKey("id_14", c.step);
     GameProject::MergeGlobalData::GetInstance().CheckNewPlayerGuide();
-    MergeMapTile& from = BoardTest::Cell(1, 0);
+    MergeMapTile& from = Cell(1, 0);
     Drag(from, from.Pos + engine::Vec3(c.by, 0));
     EXPECT_EQ(TopRow(), c.after);
     EXPECT_EQ(save.GetIntForKey("id_14", 0), c.stepAfter);
@@ -240,20 +251,20 @@ TEST_F(BoardDropsTest, TutorialStepsDecideTheirOwnDrops) {
 // An item merged away while its appear effect still plays hands the effect back for reuse.
 TEST_F(BoardDropsTest, MergingAnAppearingItemReturnsItsEffect) {
   StartBoard(WithBoard(BoardText(3, 3, 4)));
-  Drag(BoardTest::Cell(1, 0), BoardTest::Cell(2, 0).Pos);
-  ASSERT_TRUE(ItemOn(BoardTest::Cell(2, 0))->ifPlayRoleParticle);
-  Drag(BoardTest::Cell(1, 1), BoardTest::Cell(2, 0).Pos);
+  Drag(Cell(1, 0), Cell(2, 0).Pos);
+  ASSERT_TRUE(ItemOn(Cell(2, 0))->ifPlayRoleParticle);
+  Drag(Cell(1, 1), Cell(2, 0).Pos);
   EXPECT_EQ(LevelAt(2, 0), 5);
   // The level-5 item's appear took the level-4 item's effect from the pool.
   EXPECT_EQ(templates_->made["merge_hecheng"], 1);
-  EXPECT_TRUE(ItemOn(BoardTest::Cell(2, 0))->ifPlayRoleParticle);
+  EXPECT_TRUE(ItemOn(Cell(2, 0))->ifPlayRoleParticle);
 }
 
 // The appear animation ends only an appearing item; one already picked up stays dragged.
 TEST_F(BoardDropsTest, AnAppearEndingLeavesADraggedItemDragged) {
   StartBoard(WithBoard(BoardText(3, 3)));
-  MergeMapTile& a = BoardTest::Cell(1, 0);
-  MergeMapTile& b = BoardTest::Cell(2, 0);
+  MergeMapTile& a = Cell(1, 0);
+  MergeMapTile& b = Cell(2, 0);
   Drag(a, b.Pos);
   ASSERT_EQ(b.ItemState, State::IDLE_SHOW);
   MergeBaseItem& born = *ItemOn(b);

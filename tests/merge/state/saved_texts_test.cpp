@@ -34,6 +34,10 @@ TEST(SavedBoard, IsWrittenRowByRowAndReadBackWithTheGridsOrder) {
   rows[0][0] = {State::TILE_LOCK, 7};
   const std::string text = FormatMapData(rows);
   EXPECT_EQ(text, "0*0-10*0-10*0-0*0,0*0-11*2-10*0-0*0,0*0-0*0-0*0-0*0");
+  std::vector<SavedCell> inRowOrder;
+  for (const std::vector<SavedCell>& row : rows)
+    inRowOrder.insert(inRowOrder.end(), row.begin(), row.end());
+  EXPECT_EQ(FormatMapData(inRowOrder, 4), text);
 
   const MapData read = ParseMapData(text, SmallLogicGrid(), 4);
   ASSERT_EQ(read.size(), 3u);
