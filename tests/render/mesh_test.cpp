@@ -54,34 +54,6 @@ TEST_F(MeshTest, NearerFigureHidesTheFartherOneInACanvasPassButFlatItemsPaintInO
   EXPECT_GT(PixelAt(p, 40, 40).b, 80);
 }
 
-// A figure covers what is behind it, and one made see-through by its tint or its colours lets it
-// show through; the opaque one is the same over any ground.
-TEST_F(MeshTest, AnOpaqueFigureCoversItsGroundAndASeeThroughOneLetsItShow) {
-  MeshData solid = WithJoints({}, 1), glassy = WithJoints({}, 1);
-  AddBall(solid, 20, kRed);
-  AddBall(glassy, 20, {1, 0, 0, 0.5f});
-  const auto paint = [&](Color ground) {
-    DrawList list;
-    list.passes.push_back(PixelPass());
-    AddQuad(list, DrawMaterial::Sprite, {0, 0}, {kWidth, kHeight}, ground);
-    AddFigure(list, solid, At(40, 80));
-    AddFigure(list, solid, At(100, 80)).tint = {1, 1, 1, 0.5f};
-    AddFigure(list, glassy, At(160, 80));
-    return Paint(list);
-  };
-  const Picture on_blue = paint(kBlue), on_white = paint({1, 1, 1, 1});
-  const Rgb solid_on_blue = PixelAt(on_blue, 40, 80), solid_on_white = PixelAt(on_white, 40, 80);
-  EXPECT_EQ(solid_on_blue.r, solid_on_white.r);
-  EXPECT_EQ(solid_on_blue.g, solid_on_white.g);
-  EXPECT_EQ(solid_on_blue.b, solid_on_white.b);
-  EXPECT_LT(solid_on_blue.b, 20);
-  for (const int x : {100, 160}) {
-    SCOPED_TRACE(x);
-    EXPECT_GT(PixelAt(on_blue, x, 80).b, 40) << "the ground shows through";
-    EXPECT_GT(PixelAt(on_blue, x, 80).r, 60);
-  }
-}
-
 TEST_F(MeshTest, AFigureWithASilhouetteShowsThroughWhatHidesItOnceAndOnlyThere) {
   constexpr Color kGreen{0, 1, 0, 1};
   MeshData ball = WithJoints({}, 1), plain = WithJoints({}, 1), wall = WithJoints({}, 1);

@@ -136,8 +136,7 @@ TEST_F(SpriteTest, AdditiveParticlesAddTheirColour) {
 
 // Neighbours in painting order share a draw whatever their pictures and 2D materials, as long as
 // one draw can bind the pictures; a figure, a spotlight or a change of clip between them splits
-// the run, and what comes after joins the run before only when it overlaps nothing between and
-// no figure is between. Each quad shows as it would alone.
+// the run. Each quad shows as it would alone.
 TEST_F(SpriteTest, ARunOfFlatNeighboursIsOneDrawAndWhatBreaksTheOrderSplitsIt) {
   std::vector<TextureData> pictures;
   for (int i = 0; i <= kBatchTextures; ++i) pictures.push_back(MakeTexture(1, 1, {255, 0, 0, 255}));
@@ -153,7 +152,6 @@ TEST_F(SpriteTest, ARunOfFlatNeighboursIsOneDrawAndWhatBreaksTheOrderSplitsIt) {
     Figure,
     Spotlight,
     Large,  // another picture over much of the view
-    Over,   // a sprite of the first picture over the item before it
   };
   struct Case {
     const char* name;
@@ -168,13 +166,10 @@ TEST_F(SpriteTest, ARunOfFlatNeighboursIsOneDrawAndWhatBreaksTheOrderSplitsIt) {
        {K::Sprite, K::Particle, K::Additive, K::FillBar, K::Particle},
        1},
       {"a figure between", {K::Sprite, K::Sprite, K::Figure, K::Sprite}, 3},
-      {"a spotlight between", {K::Sprite, K::Spotlight, K::Sprite}, 2},
-      {"a spotlight under the next", {K::Sprite, K::Spotlight, K::Over}, 3},
-      {"a change of clip", {K::Sprite, K::Sprite, K::Clipped, K::Sprite}, 2},
-      {"a change of clip under the next", {K::Sprite, K::Sprite, K::Clipped, K::Over}, 3},
+      {"a spotlight between", {K::Sprite, K::Spotlight, K::Sprite}, 3},
+      {"a change of clip", {K::Sprite, K::Sprite, K::Clipped, K::Sprite}, 3},
       // Its draw would read every other picture all over it: it draws alone.
-      {"a large picture between", {K::Sprite, K::OtherPicture, K::Large, K::Sprite}, 2},
-      {"a large picture under the next", {K::Sprite, K::OtherPicture, K::Large, K::Over}, 3},
+      {"a large picture between", {K::Sprite, K::OtherPicture, K::Large, K::Sprite}, 3},
       {"large ones of one picture", {K::Large, K::Large}, 1},
   };
   for (const Case& c : cases) {
@@ -183,16 +178,9 @@ TEST_F(SpriteTest, ARunOfFlatNeighboursIsOneDrawAndWhatBreaksTheOrderSplitsIt) {
     list.passes.push_back(PixelPass());
     float x = 0;
     int quads = 0, figures = 0;
-    Vec2 before_lo{0}, before_hi{0};  // the item before
     for (const Kind kind : c.run) {
-      Vec2 lo{x, 0}, hi{x + 10, 10};
+      const Vec2 lo{x, 0}, hi{x + 10, 10};
       x += 20;
-      if (kind == Kind::Over) {
-        lo = before_lo;
-        hi = before_hi;
-      }
-      before_lo = lo;
-      before_hi = hi;
       if (kind == Kind::Figure) {
         AddFigure(list, ball, glm::translate(Mat4(1), Vec3(x - 15, 5, 0)));
         ++figures;
@@ -201,9 +189,7 @@ TEST_F(SpriteTest, ARunOfFlatNeighboursIsOneDrawAndWhatBreaksTheOrderSplitsIt) {
       ++quads;
       if (kind == Kind::Large) {
         // Above the small ones' row.
-        before_lo = {0, 20};
-        before_hi = {kWidth, kHeight};
-        AddQuad(list, DrawMaterial::Sprite, before_lo, before_hi, kWhite, &pictures[2]);
+        AddQuad(list, DrawMaterial::Sprite, {0, 20}, {kWidth, kHeight}, kWhite, &pictures[2]);
         continue;
       }
       const TextureData* picture = kind == Kind::OtherPicture ? &pictures[1] : &pictures[0];
@@ -221,7 +207,7 @@ TEST_F(SpriteTest, ARunOfFlatNeighboursIsOneDrawAndWhatBreaksTheOrderSplitsIt) {
     EXPECT_EQ(renderer->stats().draws, c.draws);
     EXPECT_GE(renderer->stats().triangles, 2 * quads + figures);
     for (std::size_t i = 0; i < c.run.size(); ++i) {
-      if (c.run[i] == Kind::Figure || c.run[i] == Kind::Large || c.run[i] == Kind::Over) continue;
+      if (c.run[i] == Kind::Figure || c.run[i] == Kind::Large) continue;
       EXPECT_EQ(PixelAt(p, int(20 * i + 5), 5).r, 255) << "item " << i;
     }
   }

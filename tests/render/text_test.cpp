@@ -108,9 +108,9 @@ TEST_F(TextTest, GlyphsAddedToAPageAfterItWasDrawnShowToo) {
   EXPECT_GT(ScanRow(p, 50).lit, 10);
 }
 
-// Labels on their cells, as the board paints them: sprite, text, sprite, text is two draws, the
-// cells' without the text's work and the labels', and each text keeps its own outline.
-TEST_F(TextTest, LabelsOnCellsDrawApartFromThemAndKeepTheirOutlines) {
+// Labels on their cells, as the board paints them: sprite, text, sprite, text is one draw, and
+// each text keeps its own outline.
+TEST_F(TextTest, LabelsBetweenSpritesShareTheirDrawAndKeepTheirOutlines) {
   DrawList list;
   list.passes.push_back(PixelPass());
   AddQuad(list, DrawMaterial::Sprite, {0, 0}, {95, 160}, {0.5f, 0.5f, 0.5f, 1});
@@ -121,7 +121,7 @@ TEST_F(TextTest, LabelsOnCellsDrawApartFromThemAndKeepTheirOutlines) {
   AddGlyph(list, U'H', {115, 10}, 100);
   renderer = MakeRenderer({.large_share = kNeverLarge});  // the cells are large in the small view
   const Picture p = Paint(list);
-  EXPECT_EQ(renderer->stats().draws, 2);
+  EXPECT_EQ(renderer->stats().draws, 1);
   const auto blue_beside_ink = [&](int from) {
     const int y = 30;
     for (int x = from; x < from + 90; ++x) {
@@ -148,14 +148,14 @@ TEST_F(TextTest, ADrawBindsPicturesBeforeGlyphPagesAndEachItemReadsItsOwn) {
 
   std::vector<Batch> batches;
   std::vector<FlatVertex> staged;
-  BuildBatches(list, kNeverLarge, batches, staged, kNeverLarge);
+  BuildBatches(list, kNeverLarge, batches, staged);
   ASSERT_EQ(batches.size(), 1u);
   ASSERT_EQ(batches[0].texture_count, 3);
   EXPECT_EQ(batches[0].textures[0].texture, &red);
   EXPECT_EQ(batches[0].textures[1].texture, &green);
   EXPECT_EQ(batches[0].textures[2].glyphs, &*atlas);
 
-  renderer = MakeRenderer({.large_share = kNeverLarge, .apart_share = kNeverLarge});
+  renderer = MakeRenderer({.large_share = kNeverLarge});
   const Picture p = Paint(list);
   EXPECT_EQ(renderer->stats().draws, 1);
   EXPECT_GT(PixelAt(p, 80, 20).r, 250);

@@ -5,15 +5,9 @@
 // between them (its picture, tint, additive blending, outline) from each vertex, so painting
 // order inside a draw stays as the list gives it. Spotlights join only their like; figures never
 // join, each has its own placement and joints. The program reads every picture its draw binds
-// for each pixel, so an item that covers much of its view (a backdrop, a panel, the dimming mask)
-// shares its draw only with items of its own picture.
-//
-// A draw that holds text does the text's work for each of its pixels, so texts and sprites of
-// some size keep to draws of their own kind: an item may join an earlier draw of its kind,
-// past the draws after it, when it overlaps none of their items (so what each pixel shows is
-// unchanged), and otherwise starts a draw rather than give a sprite's area the text's work. A
-// label on each of a row of cells is then two draws, the cells' and the labels', whatever their
-// number. Nothing passes a figure, and items are taken pass by pass.
+// for each pixel, so an item that covers much of its view (a backdrop, a panel, a dimming mask)
+// shares its draw only with items of its own picture. Nothing is reordered, except that items
+// are taken pass by pass.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -62,28 +56,20 @@ struct Batch {
   std::uint32_t vertex_count = 0;
   std::array<BatchTexture, kBatchTextures> textures{};  // the slots the vertices name
   int texture_count = 0;
-  bool text = false;       // whether it holds text, which only then the program's text part reads
-  bool large = false;      // whether it holds a large item
-  float sprite_share = 0;  // of the view, what its items other than text cover together
+  bool text = false;   // whether it holds text, which only then the program's text part reads
+  bool large = false;  // whether it holds a large item
 };
 
 // Whether the item (large or not) can be painted by the batch's draw, right after what it holds.
 bool CanJoin(const Batch& batch, const DrawItem& item, bool large);
 // Whether a flat item covers `share` of its pass's view or more (left uncut by the view's edges).
 bool IsLarge(const DrawList& list, const DrawItem& item, float share);
-// The share of its pass's view a flat item covers, at most `most` (counted until it is reached).
-float ShareOf(const DrawList& list, const DrawItem& item, float most);
-
-// Sprites covering this share of their view or more keep out of draws with text, and draws
-// with text take no more than this share of sprites (see above).
-inline constexpr float kApartShare = 0.01f;
 
 // Fills batches pass by pass and copies the vertices of each batch side by side into staged.
 // Items whose vertices lie outside the list, Text items without an atlas and Mesh items without
-// a mesh are left out. Items covering `large_share` of their view or more are large; text and
-// sprites keep apart from `apart_share`. A batch binds its pictures (white included) before its
-// glyph pages. Reuses the vectors' storage.
+// a mesh are left out. Items covering `large_share` of their view or more are large. A batch
+// binds its pictures (white included) before its glyph pages. Reuses the vectors' storage.
 void BuildBatches(const DrawList& list, float large_share, std::vector<Batch>& batches,
-                  std::vector<FlatVertex>& staged, float apart_share = kApartShare);
+                  std::vector<FlatVertex>& staged);
 
 }  // namespace engine

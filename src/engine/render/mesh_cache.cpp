@@ -96,8 +96,6 @@ void MeshCache::Upload(const MeshLod& lod, std::size_t joint_count, Entry& entry
   Free(entry.gpu);
   GpuMesh& gpu = entry.gpu;
   gpu.chunks = SplitByJoints(lod, joint_count, max_joints_, vertex_scratch_, index_scratch_);
-  gpu.opaque = std::all_of(vertex_scratch_.begin(), vertex_scratch_.end(),
-                           [](const MeshVertex& v) { return v.color >> 24 == 0xFF; });
   glGenVertexArrays(1, &gpu.vertex_array);
   glBindVertexArray(gpu.vertex_array);
   GLuint buffers[2];

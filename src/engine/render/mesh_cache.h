@@ -26,7 +26,6 @@ struct GpuMesh {
   GLuint vertices = 0;
   GLuint indices = 0;
   std::vector<MeshChunk> chunks;
-  bool opaque = false;  // every vertex's colour has full alpha
 };
 
 // Splits a level of detail into chunks of at most max_joints joints, in triangle order. Writes

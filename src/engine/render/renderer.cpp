@@ -109,14 +109,10 @@ struct Renderer::State {
   const Shader* bound = nullptr;
   // Whether the pass holds a figure with a silhouette (see Mark and DrawSilhouettes).
   bool silhouettes = false;
-  // While DrawSilhouettes paints them, in a colour that may be translucent.
-  bool painting_silhouettes = false;
 
   float large_share;
-  float apart_share;
 
-  State(int max_joints, float large_share, float apart_share)
-      : meshes(max_joints), large_share(large_share), apart_share(apart_share) {}
+  State(int max_joints, float large_share) : meshes(max_joints), large_share(large_share) {}
   ~State() {
     if (stream_array) glDeleteVertexArrays(1, &stream_array);
     if (stream_buffer) glDeleteBuffers(1, &stream_buffer);
@@ -250,7 +246,6 @@ struct Renderer::State {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_GREATER);
-    painting_silhouettes = true;
     for (std::size_t i = from; i < to; ++i) {
       const DrawItem& item = *batches[i].item;
       if (item.material != DrawMaterial::Mesh || item.silhouette.a <= 0) continue;
@@ -260,7 +255,6 @@ struct Renderer::State {
       glUniform4f(mesh.uniforms.flat, c.r, c.g, c.b, glm::clamp(c.a, 0.0f, 1.0f));
       DrawFigure(list, item, stats);
     }
-    painting_silhouettes = false;
     Use(mesh);
     glUniform4f(mesh.uniforms.flat, 0, 0, 0, 0);
     glDepthFunc(GL_LEQUAL);
@@ -337,10 +331,6 @@ struct Renderer::State {
     glUniform3fv(u.to_light, 1, &to_light[0]);
     glUniform4fv(u.eye, 1, &eye[0]);
     glUniform4fv(u.tint, 1, &item.tint[0]);
-    // A figure whose every pixel has full alpha covers what is behind it: blending would give
-    // the same colour, and costs a renderer without a GPU a read of each sample behind.
-    const bool opaque = gpu.opaque && item.tint.a >= 1 && !painting_silhouettes;
-    if (opaque) glDisable(GL_BLEND);
     glBindVertexArray(gpu.vertex_array);
     // Joints the list holds for this figure; any beyond stand at the figure itself.
     const std::size_t given =
@@ -360,7 +350,6 @@ struct Renderer::State {
       ++stats.draws;
       stats.triangles += int(chunk.index_count / 3);
     }
-    if (opaque) glEnable(GL_BLEND);
   }
 };
 
@@ -383,7 +372,7 @@ std::unique_ptr<Renderer> Renderer::Make(std::string& error, RendererOptions opt
     return nullptr;
   }
   std::unique_ptr<Renderer> renderer(new Renderer());
-  renderer->state_ = std::make_unique<State>(joints, options.large_share, options.apart_share);
+  renderer->state_ = std::make_unique<State>(joints, options.large_share);
   if (!renderer->state_->Build(error)) return nullptr;
   return renderer;
 }
@@ -461,7 +450,7 @@ void Renderer::Draw(const DrawList& list, int width, int height, int x, int y) {
   stats_ = {};
   if (width <= 0 || height <= 0) return;
   State& s = *state_;
-  BuildBatches(list, s.large_share, s.batches, s.staged, s.apart_share);
+  BuildBatches(list, s.large_share, s.batches, s.staged);
   s.Upload();
 
   glDisable(GL_CULL_FACE);

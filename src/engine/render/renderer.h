@@ -34,9 +34,6 @@ struct RendererOptions {
   // An item covering this share of its pass's view or more shares its draw only with items of
   // its own picture (see batches.h). Tests of sharing set it high, so that nothing is large.
   float large_share = 0.1f;
-  // Sprites covering this share of their view or more keep out of draws with text, and the
-  // reverse (see batches.h). Tests of sharing set it high.
-  float apart_share = 0.01f;
 };
 
 class Renderer {
