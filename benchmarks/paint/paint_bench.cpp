@@ -112,6 +112,7 @@ class Painter {
     engine::CollectDraws(world, list_);
     renderer_->Draw(list_, context_->width(), context_->height());
     renderer_->WarmOne(world.assets());  // as the window's painter does
+    context_->Finish();                  // as the window's swap does
     return {WallMs() - wall, CpuMs() - cpu};
   }
   // What the window's painter does on a frame it is not timed for.

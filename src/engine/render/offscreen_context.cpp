@@ -224,6 +224,19 @@ void OffscreenContext::Bind() {
   glBindFramebuffer(GL_FRAMEBUFFER, draw_fbo_);
 }
 
+void OffscreenContext::Finish() {
+  std::string ignored;
+  egl_->MakeCurrent(ignored);
+  if (samples_ > 0) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, draw_fbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolve_fbo_);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+  }
+  glFinish();
+  glBindFramebuffer(GL_FRAMEBUFFER, draw_fbo_);
+}
+
 Picture OffscreenContext::Read() {
   std::string ignored;
   egl_->MakeCurrent(ignored);

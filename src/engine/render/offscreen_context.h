@@ -26,6 +26,9 @@ class OffscreenContext {
 
   // Makes the context current and binds the framebuffer to draw into.
   void Bind();
+  // Resolves the multisampled buffer into the picture, as a window's swap does, and waits for
+  // the drawing to finish. Leaves the framebuffer bound for drawing again.
+  void Finish();
   // The picture drawn since the last Bind, resolved from the multisampled buffer, top row first.
   // Leaves the framebuffer bound for drawing again.
   Picture Read();
