@@ -224,31 +224,24 @@ void OffscreenContext::Bind() {
   glBindFramebuffer(GL_FRAMEBUFFER, draw_fbo_);
 }
 
-void OffscreenContext::Finish() {
+bool OffscreenContext::Resolve() {
   std::string ignored;
   egl_->MakeCurrent(ignored);
-  if (samples_ > 0) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, draw_fbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolve_fbo_);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-  }
+  if (samples_ == 0) return false;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, draw_fbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolve_fbo_);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  return true;
+}
+
+void OffscreenContext::Finish() {
+  Resolve();
   glFinish();
   glBindFramebuffer(GL_FRAMEBUFFER, draw_fbo_);
 }
 
 Picture OffscreenContext::Read() {
-  std::string ignored;
-  egl_->MakeCurrent(ignored);
-  if (samples_ > 0) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, draw_fbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolve_fbo_);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolve_fbo_);
-  } else {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, draw_fbo_);
-  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, Resolve() ? resolve_fbo_ : draw_fbo_);
   Picture picture = ReadPixels(width_, height_);
   glBindFramebuffer(GL_FRAMEBUFFER, draw_fbo_);
   return picture;

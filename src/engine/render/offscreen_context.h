@@ -34,6 +34,9 @@ class OffscreenContext {
   Picture Read();
 
  private:
+  // Makes the context current and, when multisampled, resolves the drawing into the single-sample
+  // target; whether it did.
+  bool Resolve();
   struct Egl;
   OffscreenContext() = default;
   bool MakeFramebuffers(std::string& error);
