@@ -198,11 +198,7 @@ class ChestSight : public ::testing::TestWithParam<testing_support::Shape> {
   std::unique_ptr<drive::Harness> game_;
 };
 
-// The standard and the tall phone, and a tablet.
-INSTANTIATE_TEST_SUITE_P(Shapes, ChestSight,
-                         ::testing::Values(testing_support::Shape{"Standard", {1080, 1920}},
-                                           testing_support::Shape{"Tall", {1080, 2340}},
-                                           testing_support::Shape{"Tablet", {1536, 2048}}),
+INSTANTIATE_TEST_SUITE_P(Shapes, ChestSight, testing_support::ThreeShapes(),
                          testing_support::ShapeName);
 
 // With OREBRIGHT_PICTURES set to a folder, a picture of each extreme of the view, every chest

@@ -64,10 +64,7 @@ class RewardStrips : public ::testing::TestWithParam<Shape> {
   std::unique_ptr<drive::Harness> game_;
 };
 
-INSTANTIATE_TEST_SUITE_P(Shapes, RewardStrips,
-                         ::testing::Values(Shape{"Standard", {1080, 1920}},
-                                           Shape{"Tall", {1080, 2340}},
-                                           Shape{"Tablet", {1536, 2048}}),
+INSTANTIATE_TEST_SUITE_P(Shapes, RewardStrips, testing_support::ThreeShapes(),
                          testing_support::ShapeName);
 
 TEST_P(RewardStrips, AMergeABoxAndAChest) {

@@ -102,10 +102,7 @@ class ScreensGallery : public ::testing::TestWithParam<Shape> {
   bool loading_taken_ = false;
 };
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ScreensGallery,
-                         ::testing::Values(Shape{"Standard", {1080, 1920}},
-                                           Shape{"Tall", {1080, 2340}},
-                                           Shape{"Tablet", {1536, 2048}}),
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreensGallery, testing_support::ThreeShapes(),
                          testing_support::ShapeName);
 
 TEST_P(ScreensGallery, EveryScreen) {

@@ -32,6 +32,11 @@ inline void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name;
 inline auto BothShapes() {
   return ::testing::Values(Shape{"Standard", {1080, 1920}}, Shape{"Tall", {1080, 2340}});
 }
+// Both phones and a tablet.
+inline auto ThreeShapes() {
+  return ::testing::Values(Shape{"Standard", {1080, 1920}}, Shape{"Tall", {1080, 2340}},
+                           Shape{"Tablet", {1536, 2048}});
+}
 inline std::string ShapeName(const ::testing::TestParamInfo<Shape>& info) {
   return info.param.name;
 }
