@@ -1,6 +1,7 @@
 // The game as the hosts run it: one run per Start, ended by Quit and the App's destruction.
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/app_settings.h"
@@ -15,8 +16,10 @@
 #include "engine/runtime/package.h"
 #include "engine/scene/world.h"
 #include "engine/ui/pointer_system.h"
+#include "framework/ab_manager_depend.h"
 #include "framework/platform_services.h"
 #include "framework/run_scope.h"
+#include "framework/sys_define.h"
 #include "framework/user_file_data.h"
 #include "merge/state/merge_def.h"
 #include "mining/scene_process_manager.h"
@@ -33,6 +36,11 @@ constexpr int kStartScene = 0;
 
 class GameApp : public engine::App {
  public:
+  std::vector<std::string> FirstPictureBundles() const override {
+    // The logo's and the loading screen's.
+    return {GameFrameWork::ABManagerDepend::KeyOf(
+        GameFrameWork::SysDefine::MERGE_LOADING_PATH_DEFAULT, true)};
+  }
   bool Start(engine::World& world, const engine::AppContext& context, std::string& error) override;
   void Pause(engine::World& world) override;
   void Resume(engine::World& world) override;

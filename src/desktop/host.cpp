@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <future>
+
 #include "desktop/frame_loop.h"
 #include "desktop/mixer_feed.h"
 #include "desktop/quit_signals.h"
@@ -91,7 +93,9 @@ int RunEmptyWindow(Window& window) {
 int RunHost(const HostOptions& options, const AppFactory& make_app) {
   std::string error;
   // What cannot work is told before a window opens.
-  if (!engine::Package::Open(options.package_dir, error)) return Fail(error);
+  const std::unique_ptr<engine::Package> package =
+      engine::Package::Open(options.package_dir, error);
+  if (!package) return Fail(error);
   engine::DataFolderLock lock;
   if (engine::FileStatus held = lock.Acquire(options.data_dir); !held) return Fail(held.error);
 
@@ -99,11 +103,18 @@ int RunHost(const HostOptions& options, const AppFactory& make_app) {
   if (!video.Start(error)) return Fail(error);
   QuitSignals signals;
   if (!signals.Start(error)) return Fail(error);
+  // The pictures of the first frames decode while the window and its context are made.
+  std::unique_ptr<engine::App> app = make_app();
+  std::future<engine::PicturesAhead> pictures =
+      std::async(std::launch::async, [&package, keys = app->FirstPictureBundles()] {
+        return engine::DecodeBundlePictures(*package, keys);
+      });
   std::unique_ptr<Window> window = Window::Open(options.screen, error);
   if (!window) return Fail(error);
   if (options.empty_window) return RunEmptyWindow(*window);
   std::unique_ptr<ScreenPainter> painter = ScreenPainter::Create(error);
   if (!painter) return Fail(error);
+  painter->Adopt(std::move(pictures));
 
   // The plug-in and its road outlive the world.
   auto plugin = std::make_unique<StandinPlugin>(StandinOptions{options.data_dir, false});
@@ -122,7 +133,6 @@ int RunHost(const HostOptions& options, const AppFactory& make_app) {
   world->System<engine::AudioSystem>().set_feed(sound.get());
   world->set_wall_clock(LocalWallClock());
 
-  std::unique_ptr<engine::App> app = make_app();
   const engine::AppContext context{options.package_dir, options.data_dir, options.screen};
   bool ran = false;
   try {

@@ -2,6 +2,7 @@
 // Paints a frame into the window: black bars, and inside the letterbox what the world shows.
 // Needs the window's GL context current.
 #include <cstddef>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,8 @@ class ScreenPainter {
 
   // `letterbox` is in the drawable's pixels, y from the top.
   PaintStats Paint(engine::World& world, const PixelRect& letterbox, int drawable_height);
+  // Pictures decoding since before the window opened.
+  void Adopt(std::future<engine::PicturesAhead> ahead) { renderer_->Adopt(std::move(ahead)); }
 
  private:
   explicit ScreenPainter(std::unique_ptr<engine::Renderer> renderer)

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <future>
 #include <random>
 #include <thread>
 #include <vector>
@@ -97,6 +98,34 @@ TEST_F(MipmapTest, APictureKeptWithoutItsTopLevelIsItsLowerLevels) {
   }
   EXPECT_FALSE(cache.MaySkipTop(picture));
   EXPECT_EQ(Levels(texture, 32, 16), levels);
+}
+
+// A picture decoded ahead, before there was a renderer, is taken by the first upload of the same
+// PNG, whole even where pictures are kept without their top level, and only once: the marker
+// levels handed in stand in for the decoding, so the texture shows which was used.
+TEST_F(MipmapTest, APictureDecodedAheadIsTakenOnceByTheFirstUploadOfItsPng) {
+  std::mt19937 random(5);
+  std::vector<std::uint8_t> rgba(16 * 16 * 4), marker(16 * 16 * 4, 255);
+  for (auto& v : rgba) v = static_cast<std::uint8_t>(random());
+  const TextureData picture = MakeTexture(16, 16, rgba);
+  const TextureData same = MakeTexture(16, 16, rgba);  // the same PNG as another asset
+  const TextureData other = MakeTexture(16, 16, marker);
+  TextureCache plain;
+  const auto decoded = Levels(plain.Of(picture), 16, 16);
+  const auto marked = Levels(plain.Of(other), 16, 16);
+  ASSERT_NE(decoded, marked);
+
+  PicturesAhead ahead;
+  ahead.pictures.push_back({picture.png, DecodePicture(other.png.data(), other.png.size(), false)});
+  std::promise<PicturesAhead> coming;
+  TextureCache cache;
+  cache.set_skip_top(true);
+  cache.Adopt(coming.get_future());
+  coming.set_value(std::move(ahead));
+  EXPECT_EQ(Levels(cache.Of(picture), 16, 16), marked);
+  EXPECT_FALSE(cache.MaySkipTop(picture));
+  // Taken once: the next asset with that PNG decodes its own, without its top level.
+  EXPECT_EQ(Levels(cache.Of(same), 8, 8), std::vector(decoded.begin() + 1, decoded.end()));
 }
 
 // On a screen that shows pictures at half their size, pictures are painted as they are with

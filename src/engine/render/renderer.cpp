@@ -398,6 +398,8 @@ bool Renderer::WarmOne(const AssetIndex& assets) {
   return uploaded;
 }
 
+void Renderer::Adopt(std::future<PicturesAhead> ahead) { state_->textures.Adopt(std::move(ahead)); }
+
 bool Renderer::WarmState() {
   State& s = *state_;
   // The states draws can be in: the flat variants with each mix of pictures (white counts as

@@ -12,11 +12,13 @@
 // It clears the framebuffer to opaque black first, then runs the passes in order; blending is
 // premultiplied alpha. Pictures and figures are uploaded on first use and kept while they are
 // drawn; glyph pages again whenever their version changes.
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/graphics/draw_list.h"
+#include "engine/render/picture_decode.h"
 
 namespace engine {
 
@@ -57,6 +59,9 @@ class Renderer {
   // so many calls it also frees the pictures no longer among the assets that went undrawn for
   // as long.
   bool WarmOne(const AssetIndex& assets);
+  // Pictures decoding since before the renderer was made: the first upload of a picture with
+  // the same PNG takes that decoding.
+  void Adopt(std::future<PicturesAhead> ahead);
   // Draws into a pixel of the bound framebuffer in one of the states a frame's draws can be in
   // that has not been drawn in yet, for a renderer that compiles each state on its first draw
   // (Mesa's software renderer does, for 50 to 150 ms): called once a frame before Draw while

@@ -1,11 +1,10 @@
 #include "engine/render/texture_cache.h"
 
-#include <stb_image.h>
-
 #include <algorithm>
 #include <chrono>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -17,6 +16,7 @@ namespace {
 
 constexpr std::uint64_t kUnusedFrames = 60ull * 60 * 5;  // five minutes at 60 frames a second
 constexpr std::uint64_t kSweepEvery = 600;
+constexpr std::uint64_t kAheadFrames = 600;  // pictures decoded ahead and not drawn by then go
 
 GLuint NewTexture(bool mipmaps) {
   GLuint texture = 0;
@@ -44,69 +44,6 @@ void UploadWhite(GLuint texture) {
   glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-bool PowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
-
-// The next level of a picture whose sides are powers of two: each texel the mean of four,
-// rounded as the GL's own filtering rounds it (the row's pairs first, then the two rows), so
-// the texels are the ones the GL makes, without the pass of drawing per level that a software
-// renderer makes of it. `width` and `height` become the new level's.
-void Halve(const std::vector<std::uint8_t>& above, int& width, int& height,
-           std::vector<std::uint8_t>& below) {
-  const int w = std::max(width / 2, 1), h = std::max(height / 2, 1);
-  const int right = width > 1 ? 4 : 0;  // a side of one texel pairs each with itself
-  const std::size_t down = height > 1 ? std::size_t(width) * 4 : 0;
-  below.resize(std::size_t(w) * h * 4);
-  std::uint8_t* out = below.data();
-  for (int y = 0; y < h; ++y) {
-    const std::uint8_t* row = above.data() + std::size_t(y) * 2 * width * 4;
-    for (int x = 0; x < w; ++x, out += 4) {
-      const std::uint8_t* a = row + std::size_t(x) * (width > 1 ? 8 : 4);
-      for (int c = 0; c < 4; ++c) {
-        const unsigned top = (a[c] + a[c + right] + 1u) >> 1;
-        const unsigned bottom = (a[c + down] + a[c + down + right] + 1u) >> 1;
-        out[c] = static_cast<std::uint8_t>((top + bottom + 1u) >> 1);
-      }
-    }
-  }
-  width = w;
-  height = h;
-}
-
-// Decodes the PNG (top row first, as uvs expect), premultiplies it and makes its levels: all of
-// them, by Halve, for a picture whose sides are powers of two (without the top one when
-// `skip_top` and both sides are at least two texels), else the top alone, for the GL to make the
-// rest. No levels when it does not decode. Touches no GL, so it may run on any thread.
-DecodedPicture Decode(const std::uint8_t* png, std::size_t size, bool skip_top) {
-  DecodedPicture picture;
-  int width = 0, height = 0, channels = 0;
-  std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-      size == 0 ? nullptr
-                : stbi_load_from_memory(png, static_cast<int>(size), &width, &height, &channels, 4),
-      stbi_image_free);
-  if (!decoded) return picture;
-  const std::size_t count = std::size_t(width) * height * 4;
-  std::vector<std::uint8_t> texels(decoded.get(), decoded.get() + count);
-  decoded.reset();
-  for (std::size_t i = 0; i < count; i += 4) {
-    const unsigned a = texels[i + 3];
-    for (int c = 0; c < 3; ++c) {
-      texels[i + c] = static_cast<std::uint8_t>((texels[i + c] * a + 127) / 255);
-    }
-  }
-  const bool levels = PowerOfTwo(width) && PowerOfTwo(height);
-  const bool skip = skip_top && levels && width > 1 && height > 1;
-  picture.skipped = skip ? 1 : 0;
-  if (!skip) picture.levels.push_back({width, height, texels});
-  if (!levels) return picture;
-  std::vector<std::uint8_t> below;
-  while (width > 1 || height > 1) {
-    Halve(texels, width, height, below);
-    picture.levels.push_back({width, height, below});
-    std::swap(texels, below);
-  }
-  return picture;
-}
-
 // Uploads a decoded picture to `texture`; false when it did not decode.
 bool UploadPicture(GLuint texture, const DecodedPicture& picture) {
   if (picture.levels.empty()) return false;
@@ -122,6 +59,20 @@ bool UploadPicture(GLuint texture, const DecodedPicture& picture) {
 }
 
 }  // namespace
+
+void TextureCache::Adopt(std::future<PicturesAhead> ahead) { ahead_coming_ = std::move(ahead); }
+
+std::optional<DecodedPicture> TextureCache::TakeAhead(const TextureData& data) {
+  if (ahead_coming_.valid()) ahead_ = ahead_coming_.get();
+  auto& pictures = ahead_.pictures;
+  const auto found =
+      std::find_if(pictures.begin(), pictures.end(),
+                   [&data](const PicturesAhead::Picture& p) { return p.png == data.png; });
+  if (found == pictures.end()) return std::nullopt;
+  DecodedPicture decoded = std::move(found->decoded);
+  pictures.erase(found);
+  return decoded;
+}
 
 TextureCache::~TextureCache() {
   Clear();
@@ -159,8 +110,9 @@ GLuint TextureCache::Of(const TextureData& data, bool whole) {
     // and its levels made again on another thread, and it is drawn from its lower levels for
     // the few frames that takes, so that the frame which first needs it does not wait for them.
     if (!entry.whole.valid()) {
-      entry.whole = std::async(std::launch::async,
-                               [png = data.png] { return Decode(png.data(), png.size(), false); });
+      entry.whole = std::async(std::launch::async, [png = data.png] {
+        return DecodePicture(png.data(), png.size(), false);
+      });
       return entry.texture;
     }
     if (entry.whole.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
@@ -175,7 +127,11 @@ GLuint TextureCache::Of(const TextureData& data, bool whole) {
   if (!entry.texture) entry.texture = NewTexture(true);
   entry.bytes = data.png.data();
   entry.byte_count = data.png.size();
-  const DecodedPicture decoded = Decode(data.png.data(), data.png.size(), skip_top_ && !whole);
+  // One decoded ahead is whole, which serves any draw.
+  std::optional<DecodedPicture> ahead = TakeAhead(data);
+  const DecodedPicture decoded =
+      ahead ? std::move(*ahead)
+            : DecodePicture(data.png.data(), data.png.size(), skip_top_ && !whole);
   entry.skipped = decoded.skipped;
   if (!UploadPicture(entry.texture, decoded)) {
     entry.skipped = 0;
@@ -244,12 +200,18 @@ void TextureCache::Sweep(Map& map) {
 
 void TextureCache::EndFrame() {
   ++frame_;
+  if (frame_ == kAheadFrames) {
+    ahead_coming_ = {};
+    ahead_.pictures = {};
+  }
   if (frame_ % kSweepEvery != 0) return;
   Sweep(pictures_);
   Sweep(pages_);
 }
 
 void TextureCache::Clear() {
+  ahead_coming_ = {};
+  ahead_.pictures.clear();
   for (auto& [key, entry] : pictures_) glDeleteTextures(1, &entry.texture);
   for (auto& [key, entry] : pages_) glDeleteTextures(1, &entry.texture);
   pictures_.clear();

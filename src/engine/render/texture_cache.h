@@ -14,28 +14,18 @@
 #include <cstdint>
 #include <future>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/render/gl.h"
+#include "engine/render/picture_decode.h"
 #include "engine/scene/asset_data.h"
 
 namespace engine {
 
 class GlyphAtlas;
-
-// A picture's levels, premultiplied, top row first, from its top (or, with `skipped`, the level
-// below it) down; the top alone where the GL makes the rest; none when its PNG does not decode.
-struct DecodedPicture {
-  struct Level {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> texels;
-  };
-  std::vector<Level> levels;
-  int skipped = 0;
-};
 
 class TextureCache {
  public:
@@ -51,6 +41,10 @@ class TextureCache {
   // The texture of a picture; white when its PNG cannot be decoded (logged once). `whole`: with
   // its top level; one uploaded without it gets it once its decoding on another thread is done.
   GLuint Of(const TextureData& data, bool whole = false);
+  // Pictures decoding ahead: the first upload of a picture with the same PNG takes its decoding
+  // (waiting for it, if need be) instead of decoding it then. Those not taken within a few
+  // seconds are dropped.
+  void Adopt(std::future<PicturesAhead> ahead);
   // Decodes and uploads the picture unless it already is; true when it was uploaded now.
   bool Warm(const TextureData& data);
   // Whether pictures uploaded from now on leave out their top level (see above). Off at first.
@@ -90,9 +84,13 @@ class TextureCache {
   };
   template <class Map>
   void Sweep(Map& map);
+  // The picture decoded ahead from the same PNG, if any; it is taken out.
+  std::optional<DecodedPicture> TakeAhead(const TextureData& data);
 
   std::unordered_map<const TextureData*, Entry> pictures_;
   std::map<std::pair<const GlyphAtlas*, int>, Entry> pages_;
+  std::future<PicturesAhead> ahead_coming_;
+  PicturesAhead ahead_;
   GLuint white_ = 0;
   GLuint blank_page_ = 0;
   bool skip_top_ = false;

@@ -3,6 +3,7 @@
 // feeds it clock, input and screen size, and calls these around World::Step.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -22,6 +23,9 @@ class App {
   // Registers the game's components, loads what the first frame needs and builds it. False with
   // one clear message when the game cannot run (a damaged package, an unwritable data folder).
   virtual bool Start(World& world, const AppContext& context, std::string& error) = 0;
+  // The bundles (package keys) whose pictures the first frames show: a host may decode them on
+  // another thread while its window opens, before Start.
+  virtual std::vector<std::string> FirstPictureBundles() const { return {}; }
   // Called before each World::Step.
   virtual void BeforeStep(World& world) {}
   // The game goes to the background (Home key, minimised) and comes back.
