@@ -177,19 +177,6 @@ void WorkerStateHandCartOffBack::Update(float pDeltaTime) {
   mMachine->ChangeState(kMake);
 }
 
-// --- make
-
-void WorkerStateHandCartMake::OnEnter(const FsmParas& pParas) {
-  BeginThreeLevelPlan();
-  DrawChest();
-}
-
-void WorkerStateHandCartMake::Update(float pDeltaTime) {
-  if (!LevelledStrokeUpdate(true)) return;
-  ClearAwaits();
-  mMachine->ChangeState(kOn);
-}
-
 // --- on: back to the cart
 
 WorkerStateHandCartOn::WorkerStateHandCartOn(WorkerMachine& machine)

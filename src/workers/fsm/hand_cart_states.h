@@ -69,16 +69,11 @@ class WorkerStateHandCartOffBack : public LegWalkState {
   CollectWorkerHandCart* mHandCart;
 };
 
-// The ground work at the mine, its strokes at their own speed whatever the scene rate.
-class WorkerStateHandCartMake : public WorkerStateWorkBase {
+// The ground work at the mine, then back to the cart.
+class WorkerStateHandCartMake : public CartWorkState {
  public:
   explicit WorkerStateHandCartMake(WorkerMachine& machine)
-      : WorkerStateWorkBase(machine, WorkerState::eHandCartWorkerMake) {}
-  void OnEnter(const FsmParas& pParas) override;
-  void Update(float pDeltaTime) override;
-
- protected:
-  float ClipSceneRate() const override { return 1; }
+      : CartWorkState(machine, WorkerState::eHandCartWorkerMake, kOn) {}
 };
 
 class WorkerStateHandCartOn : public LegWalkState {

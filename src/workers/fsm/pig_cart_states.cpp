@@ -104,19 +104,6 @@ void WorkerStatePigCartForward::Update(float pDeltaTime) {
   if (pig && pig->isParked) mMachine->ChangeState(kMake);
 }
 
-// --- miner: make
-
-void WorkerStatePigCartMake::OnEnter(const FsmParas& pParas) {
-  BeginThreeLevelPlan();
-  DrawChest();
-}
-
-void WorkerStatePigCartMake::Update(float pDeltaTime) {
-  if (!LevelledStrokeUpdate(true)) return;
-  ClearAwaits();
-  mMachine->ChangeState(kBack);
-}
-
 // --- miner: back
 
 WorkerStatePigCartBack::WorkerStatePigCartBack(WorkerMachine& machine)

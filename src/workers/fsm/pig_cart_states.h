@@ -43,15 +43,10 @@ class WorkerStatePigCartForward : public LegWalkState {
   CollectWorkerPigCart* mPigCart;
 };
 
-class WorkerStatePigCartMake : public WorkerStateWorkBase {
+class WorkerStatePigCartMake : public CartWorkState {
  public:
   explicit WorkerStatePigCartMake(WorkerMachine& machine)
-      : WorkerStateWorkBase(machine, WorkerState::ePigCartHumanMake) {}
-  void OnEnter(const FsmParas& pParas) override;
-  void Update(float pDeltaTime) override;
-
- protected:
-  float ClipSceneRate() const override { return 1; }
+      : CartWorkState(machine, WorkerState::ePigCartHumanMake, kBack) {}
 };
 
 class WorkerStatePigCartBack : public LegWalkState {

@@ -114,4 +114,15 @@ bool WorkerStateWorkBase::CountedStrokeUpdate() {
   return false;
 }
 
+void CartWorkState::OnEnter(const FsmParas& pParas) {
+  BeginThreeLevelPlan();
+  DrawChest();
+}
+
+void CartWorkState::Update(float pDeltaTime) {
+  if (!LevelledStrokeUpdate(true)) return;
+  ClearAwaits();
+  mMachine->ChangeState(mNext);
+}
+
 }  // namespace CollectLogic::Fsm

@@ -76,4 +76,20 @@ class WorkerStateWorkBase : public WorkerStateBase {
   void FitSpeed(float strokeLength);
 };
 
+// The cart kinds' work at the mine: the three-level loop with the chest at level two, its strokes
+// at their own speed whatever the scene rate, and then on to `next`.
+class CartWorkState : public WorkerStateWorkBase {
+ public:
+  void OnEnter(const FsmParas& pParas) override;
+  void Update(float pDeltaTime) override;
+
+ protected:
+  CartWorkState(WorkerMachine& machine, WorkerState state, const char* next)
+      : WorkerStateWorkBase(machine, state), mNext(next) {}
+  float ClipSceneRate() const override { return 1; }
+
+ private:
+  const char* mNext;
+};
+
 }  // namespace CollectLogic::Fsm
