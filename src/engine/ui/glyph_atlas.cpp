@@ -152,10 +152,18 @@ bool GlyphAtlas::Reserve(int width, int height, int& page, int& x, int& y) {
   return true;
 }
 
+void GlyphAtlases::Step(float) {
+  for (auto& [font, held] : atlases_) {
+    for (int i = 0; i < kWarmPerStep && held.next_warm <= U'~'; ++i) {
+      held.atlas->GetGlyph(held.next_warm++);
+    }
+  }
+}
+
 GlyphAtlas& GlyphAtlases::For(const FontData& font) {
-  std::unique_ptr<GlyphAtlas>& slot = atlases_[&font];
-  if (!slot) slot = std::make_unique<GlyphAtlas>(font);
-  return *slot;
+  Held& held = atlases_[&font];
+  if (!held.atlas) held.atlas = std::make_unique<GlyphAtlas>(font);
+  return *held.atlas;
 }
 
 }  // namespace engine

@@ -95,16 +95,24 @@ class GlyphAtlas {
   int shelf_x_ = 0, shelf_y_ = 0, shelf_height_ = 0;
 };
 
-// The atlases of the run, one per font, made on first use and kept as long as the world.
+// The atlases of the run, one per font, made on first use and kept as long as the world. Each
+// step renders a few more of the printable ASCII glyphs of every atlas in use (the first texts
+// made it while the logo and the loading screen show), so that a screen's first frame seldom
+// has a glyph to render: each is a distance transform of a fine bitmap.
 class GlyphAtlases : public FrameSystem {
  public:
   static constexpr FramePhase kPhase = FramePhase::Particles;
+  static constexpr int kWarmPerStep = 4;
   explicit GlyphAtlases(World&) {}
-  void Step(float) override {}
+  void Step(float) override;
   GlyphAtlas& For(const FontData& font);
 
  private:
-  std::unordered_map<const FontData*, std::unique_ptr<GlyphAtlas>> atlases_;
+  struct Held {
+    std::unique_ptr<GlyphAtlas> atlas;
+    char32_t next_warm = U' ';
+  };
+  std::unordered_map<const FontData*, Held> atlases_;
 };
 
 }  // namespace engine

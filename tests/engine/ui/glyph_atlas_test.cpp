@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/world.h"
 #include "font_fixture.h"
 
 namespace engine::testing {
@@ -65,6 +66,27 @@ TEST(GlyphAtlas, GrowsPagesAndCountsVersionsOnlyForNewGlyphs) {
   const GlyphAtlas::Glyph& again = atlas.GetGlyph(U'W');
   EXPECT_EQ(again.page, first.page);
   EXPECT_EQ(again.texels, first.texels) << "glyphs never move";
+}
+
+// An atlas in use renders the rest of the printable ASCII glyphs a few a step, so that texts
+// made later find them: none is rendered again, and nothing beyond ASCII is rendered ahead.
+TEST(GlyphAtlas, AnAtlasInUseRendersThePrintableAsciiGlyphsAFewAStep) {
+  FontData font;
+  REQUIRE_TEST_FONT(font);
+  World world(WorldSettings{{540, 960}});
+  GlyphAtlases& atlases = world.System<GlyphAtlases>();
+  GlyphAtlas& atlas = atlases.For(font);
+  atlas.GetGlyph(U'W');
+  const std::uint64_t one = atlas.version();
+  atlases.Step(0);
+  EXPECT_GT(atlas.version(), one);
+  EXPECT_LE(atlas.version(), one + GlyphAtlases::kWarmPerStep) << "a few a step, not all at once";
+  for (int i = 0; i < 30; ++i) atlases.Step(0);
+  const std::uint64_t warmed = atlas.version();
+  for (char32_t c = U' '; c <= U'~'; ++c) atlas.GetGlyph(c);
+  EXPECT_EQ(atlas.version(), warmed) << "every printable ASCII glyph was rendered ahead";
+  atlas.GetGlyph(U'\u00E9');
+  EXPECT_GT(atlas.version(), warmed) << "beyond ASCII a glyph is rendered when a text needs it";
 }
 
 }  // namespace
