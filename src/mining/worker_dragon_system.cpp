@@ -126,12 +126,16 @@ void WorkerDragonUnit::Born() {
   mWorkTime = 0;
 }
 
+void WorkerDragonUnit::GatherDragons() {
+  mDragons.clear();
+  node().GetComponentsInChildren(mDragons);
+}
+
 void WorkerDragonUnit::Hide() {
   // A dragon that vanishes mid-breath would otherwise leave its fire counted for good, and the
   // mountain would shake for the rest of the run.
-  std::vector<DragonAnimationCtrl*> dragons;
-  node().GetComponentsInChildren(dragons);
-  for (DragonAnimationCtrl* dragon : dragons) dragon->EndFire();
+  GatherDragons();
+  for (DragonAnimationCtrl* dragon : mDragons) dragon->EndFire();
   mCurAnimationIndex = kHidden;
   node().SetActive(false);
 }

@@ -17,6 +17,7 @@ class Animator;
 namespace CollectLogic {
 
 class EffectUnit;
+class DragonAnimationCtrl;
 class WorkerDragonSystem;
 
 class WorkerDragonUnit : public engine::Component {
@@ -37,7 +38,13 @@ class WorkerDragonUnit : public engine::Component {
 
   static void Describe(engine::TypeBuilder<WorkerDragonUnit>& t);
 
+ protected:
+  // The dragons' animation controls below are gathered with the copy, so that hiding it gathers
+  // them again into room it already has.
+  void Prepare() override { GatherDragons(); }
+
  private:
+  void GatherDragons();
   void PlayAnimation(const std::string& AnimationName);
   void Circle();
   void Back();
@@ -45,6 +52,7 @@ class WorkerDragonUnit : public engine::Component {
   void OnFinish();
 
   engine::Ref<WorkerDragonSystem> _mSystem;
+  std::vector<DragonAnimationCtrl*> mDragons;  // gathered anew at each hide
   int mCurAnimationIndex = kHidden;
   int mWorkTime = 0;
 };

@@ -6,10 +6,10 @@
 
 namespace CollectLogic {
 
-void EffectUnit::Awake() {
-  std::vector<engine::ParticleSystem*> systems;
-  node().GetComponentsInChildren(systems);
-  EffectList.assign(systems.begin(), systems.end());
+void EffectUnit::GatherSystems() {
+  gathered_.clear();
+  node().GetComponentsInChildren(gathered_);
+  EffectList.assign(gathered_.begin(), gathered_.end());
 }
 
 void EffectUnit::OnEnable() {

@@ -33,11 +33,16 @@ class EffectUnit : public engine::Component {
   float curTime = 0;
 
  protected:
-  void Awake() override;
+  // The systems are gathered when the copy is made, so that its first start gathers into room it
+  // already has; they are gathered again at the first start, for any added since.
+  void Prepare() override { GatherSystems(); }
+  void Awake() override { GatherSystems(); }
   void OnEnable() override;
   void Update(float dt) override;
 
  private:
+  void GatherSystems();
+  std::vector<engine::ParticleSystem*> gathered_;
   bool enabledOnce = false;
 };
 

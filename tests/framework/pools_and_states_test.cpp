@@ -1,4 +1,6 @@
+#include <deque>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,6 +31,27 @@ TEST(Pools, NormalPoolHandsOutTheOldestFirst) {
   EXPECT_EQ(pool.Get().get(), first);
   EXPECT_EQ(pool.Get().get(), second);
   EXPECT_EQ(pool.Get(), nullptr);
+}
+
+// Stored and taken in any rhythm, across the ring's wrap and its growth, the oldest comes first.
+TEST(Pools, NormalPoolKeepsItsOrderAsItWrapsAndGrows) {
+  std::vector<int> objects(300);
+  GameFrameWork::NormalPool<int*> pool;
+  std::deque<int*> expected;
+  std::mt19937 random(3);
+  std::size_t next = 0;
+  for (int step = 0; step < 2000; ++step) {
+    const bool add = next < objects.size() && (expected.empty() || random() % 5 < 3);
+    if (add) {
+      pool.Add(&objects[next]);
+      expected.push_back(&objects[next++]);
+      if (next == objects.size() && step < 1000) next = 0;  // the same objects come back
+    } else {
+      ASSERT_EQ(pool.Get(), expected.empty() ? nullptr : expected.front()) << "step " << step;
+      if (!expected.empty()) expected.pop_front();
+    }
+    ASSERT_EQ(pool.size(), expected.size());
+  }
 }
 
 TEST(Pools, ObjectPoolResetsWhatItTakesFromTheStackOnly) {

@@ -1,8 +1,8 @@
 // A frame of the busiest scenes in which nothing is made or destroyed and nothing is paid
 // allocates nothing: whatever such a frame builds (texts, lists, callbacks, lookup keys) it built
 // once and reuses. The whole game plays on the driver's harness; every allocation of the main
-// thread is counted. (On the island, frames in which a worker joins its team or leaves work for
-// home still allocate: the benchmark counts them.)
+// thread is counted. On the island that holds also for the first start of a worker's effect and
+// the flock's hiding, which gather into room made with the copy.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -35,7 +35,9 @@ class QuietFrames : public ::testing::TestWithParam<SceneCase> {};
 
 INSTANTIATE_TEST_SUITE_P(Scenes, QuietFrames,
                          ::testing::Values(SceneCase{"Board", BusyScene::Board, false},
-                                           SceneCase{"BoardShop", BusyScene::Board, true}),
+                                           SceneCase{"BoardShop", BusyScene::Board, true},
+                                           SceneCase{"Island", BusyScene::Island, false},
+                                           SceneCase{"IslandShop", BusyScene::Island, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(QuietFrames, AllocateNothing) {

@@ -75,6 +75,8 @@ bool ParticleSystem::IsAlive(bool with_children) const {
 
 int ParticleSystem::capacity() const { return std::clamp(max_particles, 0, kParticleCap); }
 
+void ParticleSystem::Prepare() { particles_.reserve(static_cast<std::size_t>(capacity())); }
+
 void ParticleSystem::Awake() {
   const ObjectId id = this->id();
   random_.Seed(seed != 0 ? seed : id.slot * 2654435761u ^ id.generation * 40503u);

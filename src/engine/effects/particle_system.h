@@ -81,6 +81,8 @@ class ParticleSystem : public SortedDrawable {
   static void Describe(TypeBuilder<ParticleSystem>& t);
 
  protected:
+  // Room for its particles is made with the copy, not at its first start.
+  void Prepare() override;
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
