@@ -6,7 +6,13 @@
 
 namespace CollectLogic {
 
-void EffectUnit::GatherSystems() {
+void EffectUnit::Prepare() {
+  node().GetComponentsInChildren(gathered_);
+  EffectList.reserve(gathered_.size());
+  gathered_.clear();
+}
+
+void EffectUnit::Awake() {
   gathered_.clear();
   node().GetComponentsInChildren(gathered_);
   EffectList.assign(gathered_.begin(), gathered_.end());

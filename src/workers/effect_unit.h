@@ -33,15 +33,14 @@ class EffectUnit : public engine::Component {
   float curTime = 0;
 
  protected:
-  // The systems are gathered when the copy is made, so that its first start gathers into room it
-  // already has; they are gathered again at the first start, for any added since.
-  void Prepare() override { GatherSystems(); }
-  void Awake() override { GatherSystems(); }
+  // Room for the systems is made with the copy, so that its first start gathers them into room
+  // it already has.
+  void Prepare() override;
+  void Awake() override;
   void OnEnable() override;
   void Update(float dt) override;
 
  private:
-  void GatherSystems();
   std::vector<engine::ParticleSystem*> gathered_;
   bool enabledOnce = false;
 };
