@@ -571,13 +571,14 @@ TEST_F(IslandWindow, TheMouseTurnsTheViewTheWheelMovesItAndTheCameraButtonBrings
   const std::string y = At(0.2, size_.height);
   ASSERT_TRUE(
       Xdotool({"mousemove", "--window", window_, At(0.2, size_.width), y, "mousedown", "1"}));
-  // A long, slow drag in small steps: the view turns by at most so much a frame, so under load,
-  // when the window paints fewer frames, large steps would each count for less.
+  // A long, slow drag in small steps, held a moment at its end: the view turns by the last move
+  // each frame while the button stays down, so under load, when the window paints fewer frames,
+  // it turns less.
   for (double x = 0.23; x < 0.69; x += 0.03) {
     ASSERT_TRUE(
         Xdotool({"mousemove", "--window", window_, At(x, size_.width), y, "sleep", "0.12"}));
   }
-  ASSERT_TRUE(Xdotool({"mouseup", "1", "sleep", "1.5"}));
+  ASSERT_TRUE(Xdotool({"sleep", "1", "mouseup", "1", "sleep", "1.5"}));
   const std::vector<int> turned = Scene();
   const double turn = Difference(start, turned);
 

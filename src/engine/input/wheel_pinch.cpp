@@ -6,15 +6,21 @@ namespace engine {
 
 void WheelPinch::AddSteps(float steps, Vec2 mouse) {
   if (steps == 0) return;
-  if (stage_ == Stage::Idle) {
-    centre_ = mouse;
-    gap_ = settings_.start_gap;
-    pending_ = 0;
-    stage_ = Stage::Starting;
+  if (stage_ == Stage::Lifting || stage_ == Stage::Resting) {  // the next gesture takes them
+    carried_ += steps;
+    carried_mouse_ = mouse;
+    return;
   }
-  if (stage_ == Stage::Lifting) return;  // too late for this gesture; the next one takes it
+  if (stage_ == Stage::Idle) Begin(mouse);
   pending_ += steps * settings_.pixels_per_step;
   frames_left_ = std::max(1, settings_.frames);
+}
+
+void WheelPinch::Begin(Vec2 mouse) {
+  centre_ = mouse;
+  gap_ = settings_.start_gap;
+  pending_ = 0;
+  stage_ = Stage::Starting;
 }
 
 void WheelPinch::Feed(Input& input) {
@@ -43,7 +49,16 @@ void WheelPinch::Feed(Input& input) {
     case Stage::Lifting:
       input.TouchUp(settings_.first_id);
       input.TouchUp(settings_.first_id + 1);
+      stage_ = Stage::Resting;
+      return;
+    case Stage::Resting:
+      // A frame without the fingers, so that the game sees this pinch end before the next begins.
       stage_ = Stage::Idle;
+      if (carried_ != 0) {
+        const float steps = carried_;
+        carried_ = 0;
+        AddSteps(steps, carried_mouse_);
+      }
       return;
   }
 }

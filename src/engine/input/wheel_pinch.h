@@ -7,7 +7,8 @@
 //   each frame: input.BeginFrame(); pinch.Feed(input); ...deliver the mouse...; world.Step(dt);
 //   on a wheel event: pinch.AddSteps(steps, mouse_position);
 //
-// A gesture only starts while no other finger is down; steps that come while it runs extend it.
+// A gesture only starts while no other finger is down; steps that come while it runs extend it,
+// and those that come as its fingers lift start the next one after a frame without them.
 #include "engine/core/math.h"
 #include "engine/input/input.h"
 
@@ -29,10 +30,14 @@ class WheelPinch {
   void AddSteps(float steps, Vec2 mouse);
   // Delivers this frame's finger events; call right after Input::BeginFrame.
   void Feed(Input& input);
-  bool active() const { return stage_ != Stage::Idle; }
+  // Whether its fingers are down, lifting, or waiting to come down again.
+  bool active() const {
+    return stage_ != Stage::Idle && !(stage_ == Stage::Resting && carried_ == 0);
+  }
 
  private:
-  enum class Stage { Idle, Starting, Moving, Lifting };
+  enum class Stage { Idle, Starting, Moving, Lifting, Resting };
+  void Begin(Vec2 mouse);
   void Place(Input& input, float gap, bool down);
 
   Settings settings_;
@@ -41,6 +46,8 @@ class WheelPinch {
   float gap_ = 0;
   float pending_ = 0;  // spread still to apply, pixels
   int frames_left_ = 0;
+  float carried_ = 0;  // steps that came as the fingers lifted
+  Vec2 carried_mouse_{0};
 };
 
 }  // namespace engine
