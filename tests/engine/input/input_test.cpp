@@ -202,36 +202,27 @@ TEST_F(InputTest, WheelBecomesTwoFingersSpreadingAroundTheMouse) {
 // A step that comes in the frame the fingers lift is not lost: the next gesture takes it, after a
 // frame without fingers, so that the game sees one pinch end before the next begins.
 TEST_F(InputTest, WheelStepsThatComeAsTheFingersLiftStartTheNextPinch) {
-  WheelPinch::Settings settings;
-  settings.pixels_per_step = 30;
-  settings.frames = 2;
-  WheelPinch pinch(settings);
-  const Vec2 mouse{400, 1500};
-  input.BeginFrame();
-  pinch.AddSteps(1, mouse);
-  pinch.Feed(input);  // down
-  for (int frame = 0; frame < settings.frames; ++frame) {
-    input.BeginFrame();
-    pinch.Feed(input);
-  }
-  pinch.AddSteps(1, mouse);  // as the fingers lift
-  input.BeginFrame();
-  pinch.Feed(input);
+  WheelPinch pinch({.pixels_per_step = 30, .frames = 2});
+  const auto frames = [&](int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      input.BeginFrame();
+      pinch.Feed(input);
+    }
+  };
+  pinch.AddSteps(1, {400, 1500});
+  frames(3);                       // down, and the two frames of the spread
+  pinch.AddSteps(1, {400, 1500});  // as the fingers lift
+  frames(1);
   EXPECT_EQ(input.touch(0).phase, TouchPhase::Ended);
   EXPECT_TRUE(pinch.active()) << "the next gesture is on its way";
-  input.BeginFrame();
-  pinch.Feed(input);
+  frames(1);
   EXPECT_EQ(input.touch_count(), 0) << "a frame without fingers between the two pinches";
 
-  input.BeginFrame();
-  pinch.Feed(input);
+  frames(1);
   ASSERT_EQ(input.touch_count(), 2);
   EXPECT_EQ(input.touch(0).phase, TouchPhase::Began);
   const float start = FingerGap(input);
-  for (int frame = 0; frame < settings.frames; ++frame) {
-    input.BeginFrame();
-    pinch.Feed(input);
-  }
+  frames(2);
   EXPECT_FLOAT_EQ(FingerGap(input) - start, 30);
 }
 
