@@ -182,7 +182,11 @@ void MixerFeed::Release(Voice& voice) {
 
 void MixerFeed::Free(Fading& fading) {
   if (fading.channel >= 0) {
-    Mix_HaltChannel(fading.channel);  // also ends its effects
+    Mix_HaltChannel(fading.channel);
+    // Halting ends the effects of a channel that still plays; one whose sound ran out by itself
+    // may still hold them, and their data go now, before the channel plays anything else.
+    Mix_UnregisterEffect(fading.channel, FadeEffect);
+    Mix_UnregisterEffect(fading.channel, StreamEffect);
     channel_taken_[std::size_t(fading.channel)] = false;
     fading.channel = -1;
   }
